@@ -1,0 +1,51 @@
+#include "forms/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace forms {
+
+namespace {
+
+std::function<void(const Message&)>& presenter() {
+    static std::function<void(const Message&)> p;
+    return p;
+}
+
+QMessageBox::Icon toQt(Message::Icon icon) {
+    switch (icon) {
+        case Message::Icon::Information:
+            return QMessageBox::Information;
+        case Message::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Message::Icon::Critical:
+            return QMessageBox::Critical;
+        case Message::Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void setMessagePresenter(std::function<void(const Message&)> p) {
+    presenter() = std::move(p);
+}
+
+void MsgBox(QWidget* parent, const Message& message) {
+    if (presenter()) {
+        presenter()(message);
+        return;
+    }
+    QMessageBox box(toQt(message.icon),
+                    message.title.isEmpty() ? QApplication::applicationName() : message.title,
+                    message.text, QMessageBox::Ok, message.aboveAll ? nullptr : parent);
+    box.setTextFormat(Qt::PlainText);
+    if (message.aboveAll) {
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    box.exec();
+}
+
+}  // namespace forms
