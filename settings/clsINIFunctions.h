@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "settings/FormPlacement.h"
+
+// Access to one INI file. Nothing is cached: every call reads the file afresh, and every
+// write replaces it atomically.
+//
+// GetKey, SaveKey and the deletions use the profile reader and writer (case-insensitive
+// names, values trimmed). The line tests, existence tests and counts read the file as
+// plain lines with stricter rules: a line ends at CR or CR LF (a lone LF stays inside the
+// line), nothing is trimmed, a section header must match "[Section]" exactly, and a key
+// matches when its line starts with the key's text.
+class clsINIFunctions {
+public:
+    QString INIfile() const { return m_INIfile; }
+    void setINIfile(const QString& path) { m_INIfile = path; }
+
+    short DeleteKey(const QString& Section, const QString& Key);
+    short DeleteKeyValue(const QString& Section, const QString& Key);
+    short DeleteSection(const QString& Section);
+    void GetFormProperties(settings::FormPlacement& WhatForm, const QString& WhatSection);
+    QString GetKey(const QString& Section, const QString& Key, const QString& Default);
+    bool ExistKey(const QString& Section, const QString& Key);
+    // No value for a file without any line; callers here treat that as false.
+    std::optional<bool> ExistSection(const QString& Section);
+    short GetNumKeys(const QString& Section);
+    int GetTotalKeys();
+    int GetTotalSections();
+    bool IsKey(const QString& strText);
+    bool IsSection(const QString& strText);
+    // 0 renamed; 1 no file; 2 no such section; 3 no key OldKeyName; 4 NewKeyName exists.
+    short RenameKey(const QString& Section, const QString& OldKeyName, const QString& NewKeyName);
+    short RenameSection(const QString& OldSectionName, const QString& NewSectionName);
+    void SaveFormProperties(const settings::FormPlacement& WhatForm, const QString& WhatSection);
+    short SaveKey(const QString& Section, const QString& Key, const QString& KeyValue);
+
+private:
+    bool filePresent() const;
+
+    QString m_INIfile;
+};
