@@ -1,0 +1,199 @@
+#include "main/Main.h"
+
+#include "forms/Screen.h"
+#include "forms/Units.h"
+#include "main/MainDefinition.h"
+#include "main/mGlobal.h"
+#include "settings/ValueForms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <cmath>
+#include <optional>
+
+using mGlobal::SettingsFile;
+using mGlobal::State;
+
+namespace {
+
+gxLabel* loadLabel(QWidget* parent, const StoredControl& stored) {
+    auto* label = new gxLabel(parent);
+    label->Move(stored.left, stored.top, stored.width, stored.height);
+    label->Load(stored.properties);
+    return label;
+}
+
+gxButton* loadButton(QWidget* parent, const StoredControl& stored) {
+    auto* button = new gxButton(parent);
+    button->Move(stored.left, stored.top, stored.width, stored.height);
+    button->setTabStop(false);
+    button->Load(stored.properties);
+    return button;
+}
+
+void paintBlack(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// X11 keeps window coordinates in 16 bits.
+bool fitsPixelRange(double twips) {
+    return std::isfinite(twips) && std::fabs(twips / forms::TwipsPerPixel) <= 32767;
+}
+
+template <typename T, typename Parse>
+void ReadSetting(T& variable, const char* section, const char* key, const QString& Default,
+                 Parse parse) {
+    // A text that does not convert leaves the variable as it was.
+    if (const auto value = parse(SettingsFile.GetKey(section, key, Default))) variable = *value;
+}
+
+std::optional<QString> asText(const QString& text) {
+    return text;
+}
+
+}  // namespace
+
+Main::Main(const WallClock& clock)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), m_clock(clock) {
+    setWindowTitle(QStringLiteral("Vandrelix Timer"));
+    setWindowIcon(QIcon(QStringLiteral(":/app/vandrelix-timer.png")));
+    paintBlack(this);
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPointSize(18);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    const MainDefinition& stored = StoredMain();
+    gxlLogo = loadLabel(this, stored.gxlLogo);
+    gxlLogo->hide();
+    t.setInterval(100);
+    lblTimerBig = loadLabel(this, stored.lblTimerBig);
+    lblBgText = loadLabel(this, stored.lblBgText);
+
+    pic1 = new QWidget(lblBgText);
+    pic1->setGeometry(forms::twipsToPixels(0, 420, 2355, 165));
+    paintBlack(pic1);
+    bExit = loadButton(pic1, stored.bExit);
+    bGo = loadButton(pic1, stored.bGo);
+    bPause = loadButton(pic1, stored.bPause);
+    bReset = loadButton(pic1, stored.bReset);
+
+    // A plain label draws on its parent rather than in a window of its own, so the button
+    // strip on the same parent always stands above it.
+    lblTimer = new QLabel(QStringLiteral("0:15:00"), lblBgText);
+    lblTimer->setTextFormat(Qt::PlainText);
+    lblTimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTimer->setFont(windowFont);
+    lblTimer->setToolTip(QStringLiteral("right-click to show console"));
+    lblTimer->setGeometry(forms::twipsToPixels(2370, 0, 1185, 390));
+    lblTimer->stackUnder(pic1);
+    lblTimer->hide();
+    ColourTimeLabels(forms::White);
+
+    connect(&t, &QTimer::timeout, this, &Main::t_Timer);
+    connect(bExit, &gxButton::Click, this, &Main::bExit_Click);
+    connect(bGo, &gxButton::Click, this, &Main::bGo_Click);
+    connect(bPause, &gxButton::Click, this, &Main::bPause_Click);
+    connect(bReset, &gxButton::Click, this, &Main::bReset_Click);
+
+    Move(15, 15, 3585, 1995);
+}
+
+void Main::Form_Load() {
+    using namespace settings;
+    SettingsFile.setINIfile(mGlobal::ProgramFolder() + QStringLiteral("/Timer.ini"));
+
+    ReadSetting(State.SetTime, "Settings", "SetTime", "0:15:00", parseTime);
+    ReadSetting(State.IsOnTop, "Settings", "IsOnTop", formatTruth(true), parseTruth);
+    ReadSetting(State.IsFullScreen, "Settings", "IsFullScreen", formatTruth(false), parseTruth);
+    ReadSetting(State.IsPopMessage, "Settings", "IsPopMessage", formatTruth(false), parseTruth);
+    ReadSetting(State.PopMessage, "Settings", "PopMessage", "Your time has expired!", asText);
+    ReadSetting(State.TimesUpMessage, "Settings", "TimesUpMessage", "TIME'S UP!", asText);
+    ReadSetting(State.PausedMessage, "Settings", "PausedMessage", "PAUSED", asText);
+    ReadSetting(State.IsWarning, "Settings", "IsWarning", formatTruth(true), parseTruth);
+    ReadSetting(State.WarnTime, "Settings", "WarnTime", "0:01:00", parseTime);
+    ReadSetting(State.IsSticky, "Settings", "IsSticky", formatTruth(true), parseTruth);
+    ReadSetting(State.StickyDistance, "Hidden", "StickyDistance", "300", parseInt32);
+    ReadSetting(State.IsSilent, "Settings", "IsSilent", formatTruth(false), parseTruth);
+
+    mGlobal::SetLayout(*this, State.IsFullScreen);
+    mGlobal::SetOnTop(*this, State.IsOnTop);
+    bReset_Click();
+    State.HasSoundDevice = SoundCues::hasSoundDevice();
+    if (State.StickyDistance > 1500) State.StickyDistance = 1500;
+    BringOntoScreen();
+}
+
+void Main::BringOntoScreen() {
+    const double screenWidth = forms::Screen::Width(), screenHeight = forms::Screen::Height();
+    if (Left() < 0) Move(0, Top(), Width(), Height());
+    if (Left() > screenWidth - Width()) Move(screenWidth - Width(), Top(), Width(), Height());
+    if (Top() < 0) Move(Left(), 0, Width(), Height());
+    if (Top() > screenHeight - Height()) Move(Left(), screenHeight - Height(), Width(), Height());
+}
+
+void Main::bExit_Click() {
+    close();
+}
+
+void Main::closeEvent(QCloseEvent* event) {
+    bool Cancel = false;
+    Form_Unload(Cancel);
+    event->accept();
+}
+
+void Main::Form_Unload(bool&) {
+    if (!State.IsFullScreen) {
+        SettingsFile.SaveKey("Settings", "Left", settings::formatSingle(float(Left())));
+        SettingsFile.SaveKey("Settings", "Top", settings::formatSingle(float(Top())));
+    }
+    QCoreApplication::exit(0);
+}
+
+double Main::Left() const {
+    return forms::pixelsToTwips(x());
+}
+double Main::Top() const {
+    return forms::pixelsToTwips(y());
+}
+double Main::Width() const {
+    return forms::pixelsToTwips(width());
+}
+double Main::Height() const {
+    return forms::pixelsToTwips(height());
+}
+
+void Main::Move(double left, double top, double width, double height) {
+    if (!fitsPixelRange(left) || !fitsPixelRange(top) || !fitsPixelRange(width) ||
+        !fitsPixelRange(height) || width < 0 || height < 0)
+        return;
+    setGeometry(forms::twipsToPixels(left, top, width, height));
+    // A hidden window hears of its new size only when it is shown; dock now.
+    Dock();
+}
+
+void Main::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Dock();
+}
+
+void Main::Dock() {
+    lblBgText->setGeometry(0, 0, width(), lblBgText->height());
+    gxlLogo->setGeometry(0, height() - gxlLogo->height(), width(), gxlLogo->height());
+}
+
+void Main::ShowInTimeLabels(const QString& text) {
+    lblTimer->setText(text);
+    lblTimerBig->setCaption(text);
+}
+
+void Main::ColourTimeLabels(forms::Color colour) {
+    QPalette palette = lblTimer->palette();
+    palette.setColor(QPalette::WindowText, forms::toQColor(colour));
+    lblTimer->setPalette(palette);
+    lblTimerBig->setForecolor(colour);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "controls/button/gxButton.h"
+#include "controls/label/gxLabel.h"
+#include "forms/Color.h"
+#include "main/WallClock.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+// The countdown window: a borderless black strip without a task-bar button that shows the
+// remaining time and the EXIT, GO!, PAUSE and RESET buttons, or the whole screen with the
+// time in large type. Unloading it ends the program.
+//
+// Geometry is in twips. The controls are public, as the console and the layouts of
+// mGlobal work on them.
+class Main : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Main(const WallClock& clock);
+
+    // Reads the settings, lays the window out and readies the clock; run before the
+    // first show.
+    void Form_Load();
+
+    // Shows RemainingTime in both time labels, then lets waiting events run.
+    void UpdateTime();
+
+    // Handlers.
+    void t_Timer();
+    void bGo_Click();
+    void bPause_Click();
+    void bReset_Click();
+    void bExit_Click();
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    // The inner size; the window has no border, so it is the outer size.
+    double ScaleWidth() const { return Width(); }
+    double ScaleHeight() const { return Height(); }
+    // A place the toolkit cannot take (not a number, beyond the pixel range, a negative
+    // size) leaves the window where it was.
+    void Move(double left, double top, double width, double height);
+
+    // The controls, in the order of the window's definition.
+    gxLabel* gxlLogo;  // docked to the bottom edge
+    QTimer t;          // 100 ms, runs while the countdown runs
+    gxLabel* lblTimerBig;
+    gxLabel* lblBgText;  // docked to the top edge
+    QWidget* pic1;       // the button strip on lblBgText
+    gxButton* bExit;
+    gxButton* bGo;
+    gxButton* bPause;
+    gxButton* bReset;
+    QLabel* lblTimer;  // on lblBgText, under pic1
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Form_Unload(bool& Cancel);
+    void BringOntoScreen();
+    void Dock();
+    void Expire();
+
+    void ShowInTimeLabels(const QString& text);
+    void ColourTimeLabels(forms::Color colour);
+
+    const WallClock& m_clock;
+};

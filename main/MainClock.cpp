@@ -1,0 +1,92 @@
+// The countdown: one step each time the wall clock's second changes, the warning, the
+// ticks and the expiry.
+#include "forms/MessageBox.h"
+#include "main/Main.h"
+#include "main/mGlobal.h"
+#include "settings/ValueForms.h"
+
+#include <QCoreApplication>
+
+using mGlobal::State;
+
+namespace {
+
+constexpr forms::Color Red = 255;
+
+// The cue's file name begins with the separator.
+void Cue(const char* fileName) {
+    mGlobal::PlayWave(mGlobal::ProgramFolder() + QLatin1String(fileName));
+}
+
+}  // namespace
+
+void Main::UpdateTime() {
+    ShowInTimeLabels(settings::formatTime(State.RemainingTime));
+    QCoreApplication::processEvents();
+}
+
+// Clicks may run inside a tick (in UpdateTime and the event processing below), so the
+// tick keeps t off while it runs and reads the shared state afresh after each of them.
+void Main::t_Timer() {
+    t.stop();
+    const int now = m_clock.TimeOfDay();
+    if (now % 60 == State.LastSecond % 60) {
+        t.start();
+        return;
+    }
+    State.LastSecond = now;
+    State.RemainingTime = settings::wrapTime(State.RemainingTime - 1);
+    UpdateTime();
+
+    if (State.RemainingTime == 0) {
+        Expire();
+        return;
+    }
+    if (State.RemainingTime == State.WarnTime) {
+        ColourTimeLabels(Red);
+        if (!State.IsSilent && State.IsWarning) Cue("/warning.wav");
+        QCoreApplication::processEvents();
+    }
+    if (!State.IsSilent && State.IsTicking) Cue("/tick.wav");
+    // Ticking starts with the next second, so the warning second has no tick.
+    if (State.RemainingTime == State.WarnTime) State.IsTicking = true;
+    if (!State.IsStopped) t.start();
+    QCoreApplication::processEvents();
+}
+
+// t stays off: the expired clock waits for GO or RESET.
+void Main::Expire() {
+    State.IsStopped = true;
+    if (!State.IsSilent) Cue("/alarm.wav");
+    if (!State.TimesUpMessage.isEmpty()) ShowInTimeLabels(State.TimesUpMessage);
+    if (State.IsPopMessage) {
+        forms::MsgBox(this, {QStringLiteral("   ") + State.PopMessage, QStringLiteral("TIME'S UP!"),
+                             forms::Message::Icon::Exclamation, true});
+    }
+}
+
+void Main::bGo_Click() {
+    if (State.RemainingTime == 0) bReset_Click();
+    if (!State.IsSilent) Cue("/start.wav");
+    State.IsStopped = false;
+    UpdateTime();
+    State.LastSecond = m_clock.TimeOfDay();
+    t.start();
+}
+
+void Main::bPause_Click() {
+    if (State.IsStopped) return;
+    State.IsStopped = true;
+    t.stop();
+    ShowInTimeLabels(State.PausedMessage);
+    if (!State.IsSilent) Cue("/pause.wav");
+}
+
+void Main::bReset_Click() {
+    State.IsStopped = true;
+    t.stop();
+    State.RemainingTime = State.SetTime;
+    ColourTimeLabels(forms::White);
+    State.IsTicking = false;
+    UpdateTime();
+}

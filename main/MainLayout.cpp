@@ -1,0 +1,71 @@
+// The countdown window's two layouts: the compact strip at its remembered place, and the
+// whole screen above a task-bar strip with the time in large type.
+#include "forms/Screen.h"
+#include "forms/Units.h"
+#include "main/Main.h"
+#include "main/mGlobal.h"
+#include "settings/ValueForms.h"
+
+using mGlobal::SettingsFile;
+
+namespace {
+
+void movePicture(QWidget* picture, double left, double top) {
+    picture->move(forms::twipsToPixels(left), forms::twipsToPixels(top));
+}
+
+void FullScreenLayout(Main& form) {
+    using namespace settings;
+    form.lblTimer->hide();
+    if (const auto taskBar = parseDouble(SettingsFile.GetKey("Hidden", "TaskBarHeight", "450")))
+        form.Move(0, 0, forms::Screen::Width(), forms::Screen::Height() - *taskBar);
+    form.lblTimerBig->Move(0, form.ScaleHeight() / 4, form.ScaleWidth(), form.ScaleHeight() / 2);
+
+    // Font settings the font does not take leave it as it was.
+    QFont& big = form.lblTimerBig->Font();
+    const QString name = SettingsFile.GetKey("Hidden", "BigFontName", "Arial");
+    if (!name.trimmed().isEmpty()) big.setFamily(name);
+    const QString defaultSize = formatSingle(float(form.ScaleHeight() / 30));
+    if (const auto size = parseSingle(SettingsFile.GetKey("Hidden", "BigFontSize", defaultSize));
+        size && *size > 0)
+        big.setPointSizeF(*size);
+    if (const auto bold = parseTruth(SettingsFile.GetKey("Hidden", "BigFontBold", "True")))
+        big.setBold(*bold);
+    form.gxlLogo->setCaption(SettingsFile.GetKey("Hidden", "LogoText", QString()));
+
+    form.lblTimerBig->show();
+    form.gxlLogo->show();
+    form.lblBgText->setHeight(1200);
+    form.lblBgText->Font().setPointSizeF(32);
+    form.lblBgText->setCaptionAlignX(0);
+    form.lblBgText->Refresh();
+    movePicture(form.pic1, 1200, 930);
+}
+
+void CompactLayout(Main& form) {
+    using namespace settings;
+    form.gxlLogo->hide();
+    const auto left = parseSingle(SettingsFile.GetKey("Settings", "Left", "0"));
+    const auto top = parseSingle(SettingsFile.GetKey("Settings", "Top", "0"));
+    if (left && top) form.Move(*left, *top, 2450, 630);
+    form.lblTimerBig->hide();
+    form.lblTimer->show();
+    form.lblTimer->setGeometry(forms::twipsToPixels(0, 0, form.ScaleWidth(), form.ScaleHeight()));
+    QFont timeFont = form.lblTimer->font();
+    timeFont.setPointSize(18);
+    form.lblTimer->setFont(timeFont);
+    form.lblBgText->setHeight(630);
+    form.lblBgText->Font().setPointSizeF(16);
+    form.lblBgText->setCaptionAlignX(2);
+    form.lblBgText->Refresh();
+    movePicture(form.pic1, 15, 420);
+}
+
+}  // namespace
+
+void mGlobal::SetLayout(Main& form, bool IsFullScreen) {
+    if (IsFullScreen)
+        FullScreenLayout(form);
+    else
+        CompactLayout(form);
+}

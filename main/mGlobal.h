@@ -1,0 +1,61 @@
+#pragma once
+
+#include "main/SoundCues.h"
+#include "settings/clsINIFunctions.h"
+
+#include <QString>
+#include <cstdint>
+
+class Main;
+class QWidget;
+
+// What the countdown window and the console share: the timer state, the settings file,
+// the cue player, and the procedures that work on the main window.
+namespace mGlobal {
+
+// Times are seconds of the day, 0 (0:00:00) to 86399 (23:59:59).
+struct TimerState {
+    int RemainingTime = 0;
+    int SetTime = 0;
+    int LastSecond = 0;  // wall clock at the last one-second step or the last GO
+    int WarnTime = 0;
+    bool IsSticky = false;
+    std::int32_t StickyDistance = 0;  // twips
+    bool IsFullScreen = false;
+    bool IsOnTop = false;
+    QString TimesUpMessage;
+    bool IsPopMessage = false;
+    QString PopMessage;
+    QString PausedMessage;
+    bool IsSilent = false;
+    bool IsWarning = false;
+    bool HasSoundDevice = false;
+    bool IsTicking = false;  // the warning time was reached in this run
+    bool IsStopped = false;  // ready, paused or expired
+};
+
+extern TimerState State;
+
+// Timer.ini beside the program, once the main window has loaded.
+extern clsINIFunctions SettingsFile;
+
+extern SoundCues Player;
+
+// The folder the program runs from; its settings and cues live there.
+QString ProgramFolder();
+
+// Lays the main window out full-screen or compact. Reads the "Hidden" keys (full screen)
+// or "Left" and "Top" (compact) afresh each time.
+void SetLayout(Main& form, bool IsFullScreen);
+
+// Puts the window into or out of the band above all others, where it stands.
+void SetOnTop(QWidget& form, bool IsOnTop);
+
+// Starts the cue and returns at once; silence when the file is missing or there is no
+// sound device.
+void PlayWave(const QString& path);
+
+// True when the path names an existing file or folder.
+bool FileExists(const QString& path);
+
+}  // namespace mGlobal

@@ -1,0 +1,358 @@
+// The countdown clock, driven by a hand-moved wall clock, with the cues and message boxes
+// recorded instead of heard and shown.
+#include "TestSupport.h"
+#include "main/Main.h"
+#include "main/mGlobal.h"
+#include "settings/ValueForms.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using mGlobal::State;
+
+class ClockTest : public QObject {
+    Q_OBJECT
+
+    DrivenClock clock;
+    std::unique_ptr<CueRecorder> cues;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<Main> form;
+
+    // The clock ready at the set time.
+    void ready(const char* setTime, const char* warnTime) {
+        State.SetTime = *settings::parseTime(setTime);
+        State.WarnTime = *settings::parseTime(warnTime);
+        form->bReset_Click();
+        cues->names.clear();
+    }
+
+    // The wall clock's second changes, then t fires.
+    void step() {
+        ++clock.now;
+        form->t_Timer();
+    }
+
+    QString shown() const {
+        // Both time labels always carry the same text and colour.
+        const QString text = form->lblTimer->text();
+        if (form->lblTimerBig->Caption() != text) return "labels differ";
+        return text;
+    }
+
+    // 'w' white, 'r' red, '?' anything else or the two labels differing.
+    QChar colour() const {
+        const QColor small = form->lblTimer->palette().color(QPalette::WindowText);
+        const forms::Color big = form->lblTimerBig->Forecolor();
+        if (big == forms::White && small == Qt::white) return 'w';
+        if (big == 255 && small == Qt::red) return 'r';
+        return '?';
+    }
+
+    bool running() const { return !State.IsStopped && form->t.isActive(); }
+
+private slots:
+    void initTestCase() {
+        for (const QString& cue : fixture::AllCues) fixture::writeCue(cue);
+    }
+    void cleanupTestCase() { fixture::removeProgramFiles(); }
+
+    void init() {
+        State = {};
+        State.HasSoundDevice = true;
+        State.IsWarning = true;
+        State.TimesUpMessage = "TIME'S UP!";
+        State.PausedMessage = "PAUSED";
+        State.PopMessage = "Your time has expired!";
+        cues = std::make_unique<CueRecorder>();
+        messages = std::make_unique<MessageRecorder>();
+        form = std::make_unique<Main>(clock);
+        clock.now = 10 * 3600;
+    }
+
+    void cleanup() {
+        form.reset();
+        messages.reset();
+        cues.reset();
+        for (const QString& cue : fixture::AllCues) fixture::writeCue(cue);
+    }
+
+    void stepsWhenTheSecondsFieldChanges_data() {
+        QTest::addColumn<int>("goAt");
+        QTest::addColumn<int>("tickAt");
+        QTest::addColumn<QString>("expected");
+        const int ten = 10 * 3600;
+        QTest::newRow("same second") << ten << ten << "0:15:00";
+        QTest::newRow("next second") << ten << ten + 1 << "0:14:59";
+        QTest::newRow("three seconds later, one step") << ten << ten + 3 << "0:14:59";
+        QTest::newRow("a whole minute later") << ten << ten + 60 << "0:15:00";
+        QTest::newRow("seconds field wraps") << ten + 59 << ten + 60 << "0:14:59";
+    }
+    void stepsWhenTheSecondsFieldChanges() {
+        QFETCH(int, goAt);
+        QFETCH(int, tickAt);
+        QFETCH(QString, expected);
+        ready("0:15:00", "0:01:00");
+        clock.now = goAt;
+        form->bGo_Click();
+        clock.now = tickAt;
+        form->t_Timer();
+        QCOMPARE(shown(), expected);
+        QVERIFY(running());
+    }
+
+    // GO, then every step down to the expiry: the cue of each (empty for none) and the
+    // colour after it ('w' white, 'r' red).
+    void countdownCues_data() {
+        QTest::addColumn<QString>("warnTime");
+        QTest::addColumn<bool>("isWarning");
+        QTest::addColumn<bool>("isSilent");
+        QTest::addColumn<QString>("missingCue");
+        QTest::addColumn<QStringList>("expectedCues");
+        QTest::addColumn<QString>("expectedColours");
+        const QString none;
+        QTest::newRow("warning, then ticks to 0:00:01")
+            << "0:00:03" << true << false << none
+            << QStringList{"start.wav", none, "warning.wav", "tick.wav", "tick.wav", "alarm.wav"}
+            << "wwrrrr";
+        QTest::newRow("no warning cue, still red and ticking")
+            << "0:00:03" << false << false << none
+            << QStringList{"start.wav", none, none, "tick.wav", "tick.wav", "alarm.wav"}
+            << "wwrrrr";
+        QTest::newRow("silent") << "0:00:03" << true << true << none
+                                << QStringList{none, none, none, none, none, none} << "wwrrrr";
+        QTest::newRow("tick file missing")
+            << "0:00:03" << true << false << "tick.wav"
+            << QStringList{"start.wav", none, "warning.wav", none, none, "alarm.wav"} << "wwrrrr";
+        QTest::newRow("warning on the first step")
+            << "0:00:04" << true << false << none
+            << QStringList{"start.wav", "warning.wav", "tick.wav",
+                           "tick.wav",  "tick.wav",    "alarm.wav"}
+            << "wrrrrr";
+        QTest::newRow("warning at the set time never comes")
+            << "0:00:05" << true << false << none
+            << QStringList{"start.wav", none, none, none, none, "alarm.wav"} << "wwwwww";
+        QTest::newRow("warning above the set time never comes")
+            << "0:10:00" << true << false << none
+            << QStringList{"start.wav", none, none, none, none, "alarm.wav"} << "wwwwww";
+        QTest::newRow("warning at zero: the expiry alone")
+            << "0:00:00" << true << false << none
+            << QStringList{"start.wav", none, none, none, none, "alarm.wav"} << "wwwwww";
+    }
+    void countdownCues() {
+        QFETCH(QString, warnTime);
+        QFETCH(bool, isWarning);
+        QFETCH(bool, isSilent);
+        QFETCH(QString, missingCue);
+        QFETCH(QStringList, expectedCues);
+        QFETCH(QString, expectedColours);
+        if (!missingCue.isEmpty()) QFile::remove(fixture::programFile(missingCue));
+        State.IsWarning = isWarning;
+        State.IsSilent = isSilent;
+        ready("0:00:05", warnTime.toLatin1());
+
+        QStringList heard;
+        QString colours;
+        auto listen = [&] {
+            heard << cues->names.join('+');
+            cues->names.clear();
+            colours += colour();
+        };
+        form->bGo_Click();
+        listen();
+        for (int second = 0; second < 5; ++second) {
+            step();
+            listen();
+        }
+        QCOMPARE(heard, expectedCues);
+        QCOMPARE(colours, expectedColours);
+        QCOMPARE(shown(), QString("TIME'S UP!"));
+    }
+
+    void expiry_data() {
+        QTest::addColumn<QString>("timesUpMessage");
+        QTest::addColumn<bool>("isPopMessage");
+        QTest::addColumn<QString>("expectedShown");
+        QTest::newRow("message") << "TIME'S UP!" << false << "TIME'S UP!";
+        QTest::newRow("empty message keeps the zero time") << "" << false << "0:00:00";
+        QTest::newRow("with the pop-up box") << "Stop talking" << true << "Stop talking";
+    }
+    void expiry() {
+        QFETCH(QString, timesUpMessage);
+        QFETCH(bool, isPopMessage);
+        QFETCH(QString, expectedShown);
+        State.TimesUpMessage = timesUpMessage;
+        State.IsPopMessage = isPopMessage;
+        State.PopMessage = "Next speaker, please";
+        ready("0:00:02", "0:00:00");
+        bool tickRanDuringBox = true;
+        QString shownDuringBox;
+        forms::setMessagePresenter([&](const forms::Message& m) {
+            messages->shown << m;
+            tickRanDuringBox = form->t.isActive();
+            shownDuringBox = shown();
+        });
+
+        form->bGo_Click();
+        step();
+        step();
+
+        QCOMPARE(shown(), expectedShown);
+        QCOMPARE(cues->names.last(), QString("alarm.wav"));
+        QVERIFY(State.IsStopped);
+        QVERIFY(!form->t.isActive());
+        QCOMPARE(messages->shown.size(), isPopMessage ? 1 : 0);
+        if (isPopMessage) {
+            const forms::Message& box = messages->shown.first();
+            QCOMPARE(box.text, QString("   Next speaker, please"));
+            QCOMPARE(box.title, QString("TIME'S UP!"));
+            QCOMPARE(box.icon, forms::Message::Icon::Exclamation);
+            QVERIFY(box.aboveAll);
+            QVERIFY(!tickRanDuringBox);
+            QCOMPARE(shownDuringBox, expectedShown);
+        }
+    }
+
+    // SetTime 0:00:05, WarnTime 0:00:04: one step from GO the clock is red and ticking.
+    void buttonsFromEveryState_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("expectedRunning");
+        QTest::addColumn<QString>("expectedCue");
+        QTest::addColumn<QString>("expectedShown");
+        QTest::addColumn<QChar>("expectedColour");
+        QTest::addColumn<bool>("expectedTicking");
+        const QString none;
+        QTest::newRow("ready, GO") << "ready"
+                                   << "GO" << true << "start.wav"
+                                   << "0:00:05" << QChar('w') << false;
+        QTest::newRow("ready, PAUSE")
+            << "ready"
+            << "PAUSE" << false << none << "0:00:05" << QChar('w') << false;
+        QTest::newRow("ready, RESET")
+            << "ready"
+            << "RESET" << false << none << "0:00:05" << QChar('w') << false;
+        QTest::newRow("running, GO") << "running"
+                                     << "GO" << true << "start.wav"
+                                     << "0:00:04" << QChar('r') << true;
+        QTest::newRow("running, PAUSE") << "running"
+                                        << "PAUSE" << false << "pause.wav"
+                                        << "PAUSED" << QChar('r') << true;
+        QTest::newRow("running, RESET")
+            << "running"
+            << "RESET" << false << none << "0:00:05" << QChar('w') << false;
+        QTest::newRow("paused, GO") << "paused"
+                                    << "GO" << true << "start.wav"
+                                    << "0:00:04" << QChar('r') << true;
+        QTest::newRow("paused, PAUSE")
+            << "paused"
+            << "PAUSE" << false << none << "PAUSED" << QChar('r') << true;
+        QTest::newRow("paused, RESET")
+            << "paused"
+            << "RESET" << false << none << "0:00:05" << QChar('w') << false;
+        QTest::newRow("expired, GO") << "expired"
+                                     << "GO" << true << "start.wav"
+                                     << "0:00:05" << QChar('w') << false;
+        QTest::newRow("expired, PAUSE")
+            << "expired"
+            << "PAUSE" << false << none << "TIME'S UP!" << QChar('r') << true;
+        QTest::newRow("expired, RESET")
+            << "expired"
+            << "RESET" << false << none << "0:00:05" << QChar('w') << false;
+    }
+    void buttonsFromEveryState() {
+        QFETCH(QString, from);
+        QFETCH(QString, button);
+        QFETCH(bool, expectedRunning);
+        QFETCH(QString, expectedCue);
+        QFETCH(QString, expectedShown);
+        QFETCH(QChar, expectedColour);
+        QFETCH(bool, expectedTicking);
+        ready("0:00:05", "0:00:04");
+        if (from != "ready") {
+            form->bGo_Click();
+            step();
+        }
+        if (from == "paused") form->bPause_Click();
+        if (from == "expired")
+            for (int second = 0; second < 4; ++second) step();
+        cues->names.clear();
+
+        gxButton* pressed = button == "GO"      ? form->bGo
+                            : button == "PAUSE" ? form->bPause
+                                                : form->bReset;
+        emit pressed->Click();
+
+        QCOMPARE(running(), expectedRunning);
+        QCOMPARE(State.IsStopped, !expectedRunning);
+        QCOMPARE(cues->names, expectedCue.isEmpty() ? QStringList() : QStringList{expectedCue});
+        QCOMPARE(shown(), expectedShown);
+        QCOMPARE(colour(), expectedColour);
+        QCOMPARE(State.IsTicking, expectedTicking);
+    }
+
+    void goWhileRunningTakesTheSecondAgain() {
+        ready("0:15:00", "0:01:00");
+        form->bGo_Click();
+        ++clock.now;
+        form->bGo_Click();
+        form->t_Timer();
+        QCOMPARE(shown(), QString("0:15:00"));
+        QCOMPARE(cues->names, (QStringList{"start.wav", "start.wav"}));
+        step();
+        QCOMPARE(shown(), QString("0:14:59"));
+    }
+
+    void zeroSetTimeRollsOverToTheDayBefore() {
+        ready("0:00:00", "0:01:00");
+        form->bGo_Click();
+        QCOMPARE(shown(), QString("0:00:00"));
+        step();
+        QCOMPARE(shown(), QString("23:59:59"));
+        QVERIFY(running());
+        QCOMPARE(cues->names, QStringList{"start.wav"});
+    }
+
+    // The click lands while UpdateTime lets waiting events run; what the tick does after
+    // it must follow the click.
+    void clickInsideATick_data() {
+        QTest::addColumn<QString>("setTime");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expectedShown");
+        QTest::addColumn<QStringList>("expectedCues");
+        QTest::newRow("RESET before the expiry") << "0:00:01"
+                                                 << "RESET"
+                                                 << "0:00:01" << QStringList{"start.wav"};
+        QTest::newRow("PAUSE on a plain step") << "0:00:05"
+                                               << "PAUSE"
+                                               << "PAUSED" << QStringList{"start.wav", "pause.wav"};
+    }
+    void clickInsideATick() {
+        QFETCH(QString, setTime);
+        QFETCH(QString, button);
+        QFETCH(QString, expectedShown);
+        QFETCH(QStringList, expectedCues);
+        form->Move(1500, 1500, 2450, 630);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        ready(setTime.toLatin1(), "0:01:00");
+        form->bGo_Click();
+
+        gxButton* target = button == "RESET" ? form->bReset : form->bPause;
+        QTimer::singleShot(0, target, [target] {
+            // Inside the strip, which shows the buttons' lower part.
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, 9));
+        });
+        step();
+
+        QCOMPARE(shown(), expectedShown);
+        QCOMPARE(cues->names, expectedCues);
+        QVERIFY(State.IsStopped);
+        QVERIFY(!form->t.isActive());
+        QVERIFY(messages->shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(ClockTest)
+#include "tst_clock.moc"

@@ -1,0 +1,67 @@
+// PlayWave and FileExists: which cue reaches the player, or none.
+#include "TestSupport.h"
+#include "main/mGlobal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using mGlobal::State;
+
+class CuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        fixture::removeProgramFiles();
+        QDir(fixture::programFile("folder.wav")).removeRecursively();
+    }
+
+    void fileExists_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("missing") << fixture::programFile("alarm.wav") << false;
+        QTest::newRow("file") << fixture::programFile("start.wav") << true;
+        QTest::newRow("folder") << mGlobal::ProgramFolder() << true;
+    }
+    void fileExists() {
+        QFETCH(QString, path);
+        QFETCH(bool, expected);
+        fixture::writeCue("start.wav");
+        QCOMPARE(mGlobal::FileExists(path), expected);
+    }
+
+    void playWave_data() {
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<bool>("hasSoundDevice");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("playable") << "tick.wav" << true << QStringList{"tick.wav"};
+        QTest::newRow("no sound device") << "tick.wav" << false << QStringList{};
+        QTest::newRow("missing file") << "alarm.wav" << true << QStringList{};
+        QTest::newRow("a folder") << "folder.wav" << true << QStringList{};
+        QTest::newRow("not a wave") << "garbage.wav" << true << QStringList{};
+    }
+    void playWave() {
+        QFETCH(QString, cue);
+        QFETCH(bool, hasSoundDevice);
+        QFETCH(QStringList, expected);
+        fixture::writeCue("tick.wav");
+        QVERIFY(QDir().mkpath(fixture::programFile("folder.wav")));
+        QFile garbage(fixture::programFile("garbage.wav"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("RIFF\x10\0\0\0WAVEjunkjunk", 20);
+        garbage.close();
+        State.HasSoundDevice = hasSoundDevice;
+        CueRecorder cues;
+
+        mGlobal::PlayWave(fixture::programFile(cue));
+
+        QFile::remove(garbage.fileName());
+        QCOMPARE(cues.names, expected);
+    }
+};
+
+QTEST_MAIN(CuesTest)
+#include "tst_cues.moc"
