@@ -77,10 +77,11 @@ QString clsINIFunctions::GetKey(const QString& Section, const QString& Key,
 
 short clsINIFunctions::SaveKey(const QString& Section, const QString& Key,
                                const QString& KeyValue) {
-    // A write that fails leaves the file as it was; nobody is told.
-    profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(),
-                         KeyValue.toStdString());
-    return 1;
+    // A write that fails leaves the file as it was; the result says so, though no caller reads it.
+    return profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(),
+                                KeyValue.toStdString())
+               ? 1
+               : 0;
 }
 
 bool clsINIFunctions::IsKey(const QString& strText) {
@@ -171,22 +172,22 @@ int clsINIFunctions::GetTotalSections() {
 
 short clsINIFunctions::DeleteSection(const QString& Section) {
     if (!filePresent() || !ExistSection(Section).value_or(false)) return 0;
-    profile::writeString(m_INIfile, Section.toStdString(), std::nullopt, std::nullopt);
-    return 1;
+    return profile::writeString(m_INIfile, Section.toStdString(), std::nullopt, std::nullopt) ? 1
+                                                                                              : 0;
 }
 
 short clsINIFunctions::DeleteKey(const QString& Section, const QString& Key) {
     if (!filePresent() || !ExistSection(Section).value_or(false) || !ExistKey(Section, Key))
         return 0;
-    profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(), std::nullopt);
-    return 1;
+    return profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(), std::nullopt)
+               ? 1
+               : 0;
 }
 
 short clsINIFunctions::DeleteKeyValue(const QString& Section, const QString& Key) {
     if (!filePresent() || !ExistSection(Section).value_or(false) || !ExistKey(Section, Key))
         return 0;
-    profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(), "");
-    return 1;
+    return profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(), "") ? 1 : 0;
 }
 
 short clsINIFunctions::RenameKey(const QString& Section, const QString& OldKeyName,

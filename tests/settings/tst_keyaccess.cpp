@@ -238,7 +238,7 @@ private slots:
         clsINIFunctions ini;
         ini.setINIfile(fx.path());
         QCOMPARE(ini.GetKey("S", "K", "d"), QStringLiteral("d"));
-        QCOMPARE(ini.SaveKey("S", "K", "v"), short(1));
+        QCOMPARE(ini.SaveKey("S", "K", "v"), short(0));
         QVERIFY(QFileInfo(fx.path()).isDir());
         QVERIFY(fx.others().isEmpty());
     }
@@ -252,7 +252,7 @@ private slots:
         b.close();
         clsINIFunctions ini;
         ini.setINIfile(blocker + "/Timer.ini");
-        QCOMPARE(ini.SaveKey("S", "K", "v"), short(1));
+        QCOMPARE(ini.SaveKey("S", "K", "v"), short(0));
         QCOMPARE(ini.GetKey("S", "K", "d"), QStringLiteral("d"));
         QVERIFY(QFileInfo(blocker).isFile());
 
