@@ -37,9 +37,13 @@ void MsgBox(QWidget* parent, const Message& message) {
         presenter()(message);
         return;
     }
+    // Texts join their lines with carriage return and line feed, as the old boxes did;
+    // a plain-text label wants line feeds alone.
+    QString text = message.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(toQt(message.icon),
-                    message.title.isEmpty() ? QApplication::applicationName() : message.title,
-                    message.text, QMessageBox::Ok, message.aboveAll ? nullptr : parent);
+                    message.title.isEmpty() ? QApplication::applicationName() : message.title, text,
+                    QMessageBox::Ok, message.aboveAll ? nullptr : parent);
     box.setTextFormat(Qt::PlainText);
     if (message.aboveAll) {
         box.setWindowModality(Qt::ApplicationModal);

@@ -119,4 +119,16 @@ std::optional<Picture> PropertyBag::readPicture(const QString& name) const {
     return std::nullopt;
 }
 
+std::optional<Color> PropertyBag::readColor(const QString& name, Color defaultValue) const {
+    const auto d = toNumber(ReadProperty(name, std::int32_t(defaultValue)));
+    if (!d) return std::nullopt;
+    const double r = std::nearbyint(*d);
+    if (r < -2147483648.0 || r > 4294967295.0) return std::nullopt;
+    return r < 0 ? Color(std::int32_t(r)) : Color(std::uint32_t(r));
+}
+
+void PropertyBag::writeColor(const QString& name, Color value, Color defaultValue) {
+    WriteProperty(name, std::int32_t(value), std::int32_t(defaultValue));
+}
+
 }  // namespace forms

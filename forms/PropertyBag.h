@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Color.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -34,6 +36,12 @@ public:
     std::optional<QString> readText(const QString& name, const QString& defaultValue) const;
     std::optional<QFont> readFont(const QString& name, const QFont& defaultValue) const;
     std::optional<Picture> readPicture(const QString& name) const;
+
+    // Colours are stored as the old runtime kept them, as signed 32-bit integers (a system
+    // colour is negative). Reading also takes the unsigned form a C++ caller may have
+    // written (0x8000000F), so both spellings give the same colour.
+    std::optional<Color> readColor(const QString& name, Color defaultValue) const;
+    void writeColor(const QString& name, Color value, Color defaultValue);
 
 private:
     struct Entry {

@@ -58,8 +58,16 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
-    // Bresenham, stopping one step short of the end point.
     const QColor colour = toQColor(c);
+    if (x1 == x2 || y1 == y2) {
+        // A row or a column (the gradient draws one per pixel): straight into the
+        // scan lines, the same pixels Bresenham gives.
+        straightLine(x1, y1, x2, y2, colour.rgb());
+        m_x = x2;
+        m_y = y2;
+        return;
+    }
+    // Bresenham, stopping one step short of the end point.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -78,6 +86,26 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
     }
     m_x = x2;
     m_y = y2;
+}
+
+void Surface::straightLine(int x1, int y1, int x2, int y2, QRgb colour) {
+    // The pixels from the first point up to, not including, the last.
+    const auto span = [](int from, int to) {
+        return from < to ? std::pair{from, to - 1} : std::pair{to + 1, from};
+    };
+    if (y1 == y2) {
+        if (x1 == x2 || y1 < 0 || y1 >= m_image.height()) return;
+        const auto [a, b] = span(x1, x2);
+        const int l = std::max(a, 0), r = std::min(b, m_image.width() - 1);
+        if (l > r) return;
+        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y1));
+        std::fill(row + l, row + r + 1, colour);
+        return;
+    }
+    if (x1 < 0 || x1 >= m_image.width()) return;
+    const auto [a, b] = span(y1, y2);
+    const int t = std::max(a, 0), bottom = std::min(b, m_image.height() - 1);
+    for (int y = t; y <= bottom; ++y) reinterpret_cast<QRgb*>(m_image.scanLine(y))[x1] = colour;
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c) {

@@ -70,6 +70,7 @@ public:
 
 private:
     void set(int x, int y, const QColor& c);
+    void straightLine(int x1, int y1, int x2, int y2, QRgb colour);
 
     QImage m_image;
     Color m_backColor = ButtonFace;

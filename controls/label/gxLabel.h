@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-// The gradient label (Parts 4.1, 4.2, 4.3): background colour, two-colour gradient,
+// The gradient label: background colour, two-colour gradient,
 // picture, eight border styles, title bar, caption with alignment and effects, mouse
 // enter/exit and title-bar events, and hyperlink behaviour. Other widgets can be placed
 // on it.
@@ -25,7 +25,7 @@ class gxLabel : public forms::CustomControl {
     Q_OBJECT
 
 public:
-    // Property defaults (Part 4.1).
+    // Property defaults.
     static constexpr forms::Color DefaultBackColor = forms::ButtonFace;
     static constexpr std::int32_t DefaultBorderEffect = 4;
     static constexpr forms::Color DefaultForecolor = 0;
@@ -148,6 +148,12 @@ protected:
     void tmrMouseEnter_Timer() override;
 
 private:
+    // Steps 2 and 3 of every setter: repaint, and tell the container by the bag key.
+    void Changed(const char* key);
+    // InitProperties and ReadProperties: every property from the bag (or its default),
+    // in the order of the property list.
+    void ApplyProperties(const forms::PropertyBag& bag, bool hyperlinkBySetter);
+
     // Painting (gxLabelPaint.cpp).
     void PaintLabel();
     void PaintBorder(std::int16_t right, std::int16_t bottom);
@@ -156,7 +162,7 @@ private:
     void PaintTitleBar(std::int16_t right);
     void PaintCaption();
 
-    // Stored properties, in the order of Part 4.1.
+    // Stored properties, in the order of the property list.
     bool m_autosize = false;
     std::int32_t m_borderEffect = 0;
     QString m_caption;
@@ -176,6 +182,8 @@ private:
     forms::Color m_titleBarColor = 0;
     std::int32_t m_titleBarEffect = 0;
     std::int16_t m_titleBarHeight = 0;
+
+    QCursor m_linkIcon;  // imgLinkIcon: the hand shown over a hyperlink label
 
     std::int16_t m_borderWidth = 0;
     bool m_dblClickPending = false;

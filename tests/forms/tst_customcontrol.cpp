@@ -1,0 +1,160 @@
+// The custom-control base: twips geometry, life cycle, the container's side, and the
+// mouse and key notifications with their old argument conventions.
+#include "forms/CustomControl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class Probe : public forms::CustomControl {
+public:
+    explicit Probe(QWidget* parent = nullptr) : CustomControl(parent, 2160, 1035) {}
+    QStringList log;
+    QTimer& timer() { return tmrMouseEnter; }
+    void notify(const QString& name) { PropertyChanged(name); }
+
+protected:
+    void UserControl_Show() override { log << "Show"; }
+    void UserControl_Resize() override { log << "Resize"; }
+    void UserControl_MouseDown(short& b, short& s, float& x, float& y) override {
+        log << QString("Down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+    }
+    void UserControl_MouseMove(short& b, short&, float&, float&) override {
+        log << QString("Move %1").arg(b);
+    }
+    void UserControl_MouseUp(short& b, short&, float&, float&) override {
+        log << QString("Up %1").arg(b);
+    }
+    void UserControl_Click() override { log << "Click"; }
+    void UserControl_DblClick() override { log << "DblClick"; }
+    void UserControl_KeyUp(short& key, short& shift) override {
+        log << QString("KeyUp %1 %2").arg(key).arg(shift);
+    }
+};
+
+void send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPointF at,
+          Qt::KeyboardModifiers modifiers = {}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, modifiers);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+class TestCustomControl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void geometryIsInTwips() {
+        QWidget window;
+        Probe p(&window);
+        QCOMPARE(p.size(), QSize(144, 69));  // 2160 x 1035 twips
+        QCOMPARE(p.surface().width(), 144);
+        QCOMPARE(p.surface().height(), 69);
+        p.Move(150, 300, 1500, 750);
+        QCOMPARE(p.geometry(), QRect(10, 20, 100, 50));
+        QCOMPARE(p.Width(), 1500.0);
+        QCOMPARE(p.Height(), 750.0);
+        p.setWidth(3000);
+        QCOMPARE(p.width(), 200);
+        p.setHeight(15);
+        QCOMPARE(p.height(), 1);
+    }
+
+    void showAndResizeAreTold() {
+        Probe p;
+        p.show();
+        QVERIFY(p.log.contains("Show"));
+        p.log.clear();
+        p.resize(30, 20);
+        QCOMPARE(p.log, QStringList{"Resize"});
+        QCOMPARE(p.surface().width(), 30);
+        QCOMPARE(p.surface().height(), 20);
+    }
+
+    void theContainersSide() {
+        QWidget window;
+        QFont ambient("DejaVu Serif", 11);
+        window.setFont(ambient);
+        Probe p(&window);
+        QCOMPARE(p.AmbientFont(), ambient);
+        QVERIFY(p.AmbientUserMode());
+        p.setUserMode(false);
+        QVERIFY(!p.AmbientUserMode());
+
+        QSignalSpy changed(&p, &forms::CustomControl::propertyChanged);
+        p.notify("Caption");
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QString("Caption"));
+
+        p.setToolTipText("<b>a & b</b>");
+        QCOMPARE(p.ToolTipText(), QString("<b>a & b</b>"));
+        QVERIFY(p.toolTip().contains("&lt;b&gt;a &amp; b&lt;/b&gt;"));
+        p.setToolTipText(QString());
+        QVERIFY(p.toolTip().isEmpty());
+
+        QCOMPARE(p.focusPolicy(), Qt::NoFocus);  // no focus unless the control asks
+        p.setCanGetFocus(true);
+        QCOMPARE(p.focusPolicy(), Qt::StrongFocus);
+        p.setTabStop(false);
+        QVERIFY(!p.TabStop());
+        QCOMPARE(p.focusPolicy(), Qt::ClickFocus);
+
+        QCOMPARE(p.timer().interval(), 50);
+        QVERIFY(!p.timer().isActive());
+    }
+
+    void mouseArgumentsFollowTheOldConventions() {
+        Probe p;
+        p.resize(40, 30);
+        send(&p, QEvent::MouseButtonPress, Qt::RightButton, {3.5, 4}, Qt::ShiftModifier);
+        send(&p, QEvent::MouseButtonRelease, Qt::RightButton, {3.5, 4});
+        send(&p, QEvent::MouseButtonPress, Qt::MiddleButton, {1, 1},
+             Qt::ControlModifier | Qt::AltModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), p.mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&p, &move);
+        QCOMPARE(p.log, (QStringList{"Down 2 1 3.5 4", "Up 2", "Down 4 6 1 1", "Move 1"}));
+    }
+
+    void aClickAndADoubleClickInTheContainersOrder() {
+        Probe p;
+        p.resize(40, 30);
+        send(&p, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+        send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+        QCOMPARE(p.log, (QStringList{"Down 1 0 5 5", "Up 1", "Click"}));
+
+        // Qt's double click: press, release, double click, release.
+        p.log.clear();
+        send(&p, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+        send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+        send(&p, QEvent::MouseButtonDblClick, Qt::LeftButton, {5, 5});
+        send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
+        QCOMPARE(p.log, (QStringList{"Down 1 0 5 5", "Up 1", "Click", "DblClick", "Up 1"}));
+
+        // A release outside the control is no click.
+        p.log.clear();
+        send(&p, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+        send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, {50, 5});
+        QCOMPARE(p.log, (QStringList{"Down 1 0 5 5", "Up 1"}));
+    }
+
+    void keyUpGivesTheOldKeyCodes() {
+        Probe p;
+        QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::ShiftModifier);
+        QApplication::sendEvent(&p, &enter);
+        QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, {}, QString(), true);
+        QApplication::sendEvent(&p, &repeat);  // auto-repeat: not told
+        QCOMPARE(p.log, QStringList{"KeyUp 13 1"});
+    }
+};
+
+QObject* newTestCustomControl() {
+    return new TestCustomControl;
+}
+
+#include "tst_customcontrol.moc"
