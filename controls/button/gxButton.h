@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/button/gxButtonDefaults.h"
 #include "forms/Color.h"
 #include "forms/CustomControl.h"
 #include "forms/PropertyBag.h"
@@ -126,24 +127,26 @@ private:
     void PaintCaption();
     void DrawFocusRect(bool bDrawRect);
 
+    bool isInside(float X, float Y) const;
     void changed(const QString& name);
+    bool setPosition(std::int16_t& field, std::int32_t value, const QString& name);
     void showTextColour();
 
-    std::int32_t m_buttonStyle = 0;
-    std::int32_t m_borderSize = 2;
-    QString m_caption = QStringLiteral("gxButton1");
-    bool m_captionHighlight = false;
-    std::int16_t m_captionX = -1;
-    std::int16_t m_captionY = -1;
+    std::int32_t m_buttonStyle = gxButtonDefaults::ButtonStyle;
+    std::int32_t m_borderSize = gxButtonDefaults::BorderSize;
+    QString m_caption = gxButtonDefaults::Caption();
+    bool m_captionHighlight = gxButtonDefaults::CaptionHighlight;
+    std::int16_t m_captionX = gxButtonDefaults::CaptionX;
+    std::int16_t m_captionY = gxButtonDefaults::CaptionY;
     forms::Picture m_disabledIcon;
-    bool m_enabled = true;
+    bool m_enabled = gxButtonDefaults::Enabled;
     forms::Picture m_enabledIcon;
-    forms::Color m_faceColor = forms::rgb(255, 0, 0);
-    forms::Color m_fontColor = forms::Black;
-    forms::Color m_highlightColor = forms::Black;
-    std::int16_t m_iconX = 5;
-    std::int16_t m_iconY = -1;
-    forms::Color m_shadowColor = forms::Grey;
+    forms::Color m_faceColor = gxButtonDefaults::FaceColor;
+    forms::Color m_fontColor = gxButtonDefaults::FontColor;
+    forms::Color m_highlightColor = gxButtonDefaults::HighlightColor;
+    std::int16_t m_iconX = gxButtonDefaults::IconX;
+    std::int16_t m_iconY = gxButtonDefaults::IconY;
+    forms::Color m_shadowColor = gxButtonDefaults::ShadowColor;
 
     bool m_loading = true;
     bool m_hasFocus = false;
