@@ -1,6 +1,7 @@
 #include "forms/Shell.h"
 
 #include <QDesktopServices>
+#include <QDir>
 
 namespace forms {
 
@@ -18,8 +19,12 @@ void setShellOpener(std::function<bool(const QUrl&)> o) {
 }
 
 std::optional<ShellError> ShellOpen(const QString& address) {
-    const QUrl url(address, QUrl::TolerantMode);
+    QUrl url(address, QUrl::TolerantMode);
     if (!address.isEmpty() && !url.isValid()) return ShellError{url.errorString(), 5};
+    // The shell opened "www.example.org" and files named without a scheme as well: an
+    // existing file becomes a local file, anything else a web address.
+    if (!address.isEmpty() && url.scheme().isEmpty())
+        url = QUrl::fromUserInput(address, QDir::currentPath());
     // The shell's own failure to open is not reported, only a failure to ask it.
     if (opener())
         opener()(url);

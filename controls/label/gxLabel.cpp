@@ -82,7 +82,7 @@ void gxLabel::UserControl_WriteProperties(forms::PropertyBag& PropBag) {
     PropBag.WriteProperty("CaptionAlignX", m_captionAlignX, 0);
     PropBag.WriteProperty("CaptionAlignY", m_captionAlignY, 0);
     PropBag.WriteProperty("CaptionEffect", m_captionEffect, 0);
-    PropBag.WriteProperty("Enabled", isEnabled(), true);
+    PropBag.WriteProperty("Enabled", Enabled(), true);
     PropBag.WriteProperty("Font", surface().Font(), AmbientFont());
     PropBag.writeColor("ForeColor", m_forecolor, DefaultForecolor);
     PropBag.WriteProperty("Gradient", m_gradient, false);

@@ -59,7 +59,8 @@ public:
     std::int32_t CaptionEffect() const { return m_captionEffect; }
     void setCaptionEffect(std::int32_t value);
 
-    bool Enabled() const { return isEnabled(); }
+    // The label's own state: a disabled container does not make it read false.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void setEnabled(bool value);  // hides QWidget::setEnabled: also notifies "Enabled"
 
     // The surface's font object itself: changing an attribute of it changes the label's

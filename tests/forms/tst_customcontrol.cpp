@@ -3,6 +3,7 @@
 #include "forms/CustomControl.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -34,6 +35,11 @@ protected:
     void UserControl_KeyUp(short& key, short& shift) override {
         log << QString("KeyUp %1 %2").arg(key).arg(shift);
     }
+    void UserControl_AccessKeyPress(short& ascii) override {
+        log << QString("AccessKey %1").arg(QChar(ascii));
+    }
+    void UserControl_EnterFocus() override { log << "EnterFocus"; }
+    void UserControl_ExitFocus() override { log << "ExitFocus"; }
 };
 
 void send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPointF at,
@@ -141,6 +147,65 @@ private slots:
         send(&p, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
         send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, {50, 5});
         QCOMPARE(p.log, (QStringList{"Down 1 0 5 5", "Up 1"}));
+    }
+
+    void theWindowUnderThePointer() {
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        Probe p(&window);
+        p.setGeometry(10, 10, 150, 100);
+        auto* child = new QWidget(&p);
+        child->setGeometry(100, 50, 30, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto pointerAt = [&](QPoint local) { QCursor::setPos(p.mapToGlobal(local)); };
+
+        pointerAt({20, 20});
+        QVERIFY(p.IsMouseOver());
+        pointerAt({110, 60});  // a child widget on top
+        QVERIFY(!p.IsMouseOver());
+        pointerAt({200, 20});  // outside the control, inside its window
+        QVERIFY(!p.IsMouseOver());
+
+        // Another window in front of the control.
+        QWidget front;
+        front.setGeometry(QRect(p.mapToGlobal(QPoint(0, 0)), QSize(40, 40)));
+        front.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&front));
+        pointerAt({20, 20});
+        QVERIFY(!p.IsMouseOver());
+        pointerAt({60, 60});
+        QVERIFY(p.IsMouseOver());
+    }
+
+    void accessKeysAndFocusAreTold() {
+        QWidget window;
+        Probe p(&window);
+        Probe other(&window);
+        p.setCanGetFocus(true);
+        other.setCanGetFocus(true);
+        p.setAccessKeys("S");
+        QCOMPARE(p.AccessKeys(), QString("S"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        p.log.clear();
+
+        QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);  // not this control's key
+        QCOMPARE(p.log, QStringList{"AccessKey S"});
+
+        p.setAccessKeys("C");  // the new key replaces the old
+        p.log.clear();
+        QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(p.log, QStringList{"AccessKey C"});
+
+        other.setFocus(Qt::OtherFocusReason);
+        p.log.clear();
+        p.setFocus(Qt::OtherFocusReason);
+        other.setFocus(Qt::OtherFocusReason);
+        QCOMPARE(p.log, (QStringList{"EnterFocus", "ExitFocus"}));
     }
 
     void keyUpGivesTheOldKeyCodes() {

@@ -70,6 +70,9 @@ private slots:
         QCOMPARE(*bag.readInt16("text", 0), std::int16_t(12));
         QCOMPARE(*bag.readInt16("half", 0), std::int16_t(2));
         QVERIFY(!bag.readInt32("junk", 0));
+        QCOMPARE(*bag.readSingle("half", 0), 2.5f);
+        QCOMPARE(*bag.readSingle("absent", 0.25f), 0.25f);
+        QVERIFY(!bag.readSingle("junk", 0));
     }
 
     void coloursReadSignedAndUnsigned() {

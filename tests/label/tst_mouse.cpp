@@ -224,6 +224,15 @@ private slots:
         QVERIFY(messages.empty());
     }
 
+    void aWebAddressWithoutSchemeIsOpenedAsOne() {
+        auto l = shownLabel(100, 20);
+        l->setHyperlink(true);
+        l->setHyperlinkURL("www.example.org/timer");
+        click(l.get(), {10, 10});
+        QCOMPARE(opened, std::vector<QString>{"http://www.example.org/timer"});
+        QVERIFY(messages.empty());
+    }
+
     void anAddressThatCannotBeOpenedIsReported() {
         auto l = shownLabel(100, 20);
         l->setHyperlink(true);

@@ -6,6 +6,8 @@
 
 #include <QTest>
 #include <array>
+#include <functional>
+#include <optional>
 
 using namespace labeltest;
 
@@ -48,22 +50,30 @@ forms::Picture solid(int w, int h, forms::Color c = Pic) {
     return image;
 }
 
-// The bounding box of everything that is not the background colour.
-QRect ink(const gxLabel& l, forms::Color background = Back) {
+// The bounding box of everything that is neither the background colour nor, when given,
+// a border colour.
+QRect ink(const gxLabel& l, forms::Color background = Back,
+          std::optional<forms::Color> border = std::nullopt) {
     QRect box;
     for (int y = 0; y < l.surface().height(); ++y)
         for (int x = 0; x < l.surface().width(); ++x)
-            if (pixel(l, x, y) != rgbOf(background)) box |= QRect(x, y, 1, 1);
+            if (pixel(l, x, y) != rgbOf(background) &&
+                (!border || pixel(l, x, y) != rgbOf(*border)))
+                box |= QRect(x, y, 1, 1);
     return box;
 }
 
+// The caption printed at the given positions over the background, and over what `under`
+// draws first.
 QImage expectedCaption(const gxLabel& l,
-                       const std::vector<std::tuple<forms::Color, double, double>>& prints) {
+                       const std::vector<std::tuple<forms::Color, double, double>>& prints,
+                       const std::function<void(forms::Surface&)>& under = {}) {
     forms::Surface s;
     s.setBackColor(l.BackColor());
     s.resize(l.width(), l.height());
     s.setFont(l.surface().Font());
     s.Cls();
+    if (under) under(s);
     for (const auto& [colour, x, y] : prints) {
         s.setForeColor(colour);
         s.setCurrentX(x);
@@ -329,6 +339,7 @@ private slots:
         QFETCH(int, alignY);
         QFETCH(bool, titleBar);
         auto l = plainLabel(200, 60);
+        l->setBorderEffect(8);      // two black rings, W = 3
         l->setTitleBarColor(Back);  // an invisible title bar: only the caption shows
         l->setTitleBarHeight(30);
         l->setFont(QFont("DejaVu Sans", 10));
@@ -340,11 +351,15 @@ private slots:
 
         const double tw = l->surface().TextWidth("Ag 0:15"),
                      th = l->surface().TextHeight("Ag 0:15");
-        const double x = std::array{2.0, 200 - tw - 2, (200 - tw) / 2}[alignX];
-        const double y = titleBar ? std::array{0.0, 30 - th, (30 - th) / 2}[alignY]
-                                  : std::array{0.0, 60 - th - 2, (60 - th) / 2}[alignY];
-        QCOMPARE(l->surface().image(), expectedCaption(*l, {{forms::White, x, y}}));
-        const QRect box = ink(*l);
+        const double x = std::array{5.0, 200 - tw - 5, (200 - tw) / 2}[alignX];
+        const double y = titleBar ? std::array{3.0, 30 - th + 3, (30 - th) / 2 + 3}[alignY]
+                                  : std::array{3.0, 60 - th - 5, (60 - th) / 2}[alignY];
+        const auto border = [](forms::Surface& s) {
+            s.Box(0, 0, 199, 59, forms::Black);
+            s.Box(2, 2, 197, 57, forms::Black);
+        };
+        QCOMPARE(l->surface().image(), expectedCaption(*l, {{forms::White, x, y}}, border));
+        const QRect box = ink(*l, Back, forms::Black);
         QVERIFY(box.left() >= int(x) && box.right() <= x + tw);
         QVERIFY(box.top() >= int(y) && box.bottom() <= y + th);
     }

@@ -153,6 +153,24 @@ private slots:
         QCOMPARE(l->size(), QSize(40, 20));  // Autosize changes no size
     }
 
+    void enabledIsTheLabelsOwnState() {
+        QWidget window;
+        gxLabel l(&window);
+        l.InitNew();
+        window.setEnabled(false);
+        QVERIFY(l.Enabled());  // only its container is disabled
+        forms::PropertyBag bag;
+        l.Save(bag);
+        QVERIFY(!bag.contains("Enabled"));
+
+        l.setEnabled(false);
+        window.setEnabled(true);
+        QVERIFY(!l.Enabled());
+        QVERIFY(!l.isEnabled());  // and it gets no input
+        l.Save(bag);
+        QCOMPARE(bag.ReadProperty("Enabled").toBool(), false);
+    }
+
     void hyperlinkAddressNeedsNoRepaint() {
         auto l = shownLabel(20, 20);
         QSignalSpy changed(l.get(), &forms::CustomControl::propertyChanged);
