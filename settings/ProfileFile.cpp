@@ -1,4 +1,5 @@
 #include "settings/ProfileFile.h"
+#include "settings/TextBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,18 +9,9 @@ namespace settings::profile {
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
+using namespace bytes;
+
 constexpr std::string_view kEol = "\r\n";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // ASCII folding only: the names the program uses are ASCII, and folding other letters
 // would depend on a locale the file does not record.
@@ -50,10 +42,6 @@ struct Line {
     std::size_t next;   // one past the line end
     std::string_view text;
 };
-
-std::size_t bodyStart(std::string_view content) {
-    return content.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
-}
 
 // Calls f(line) for each line until f gives false.
 template <typename F>

@@ -1,4 +1,5 @@
 #include "settings/ValueForms.h"
+#include "settings/TextBytes.h"
 
 #include <array>
 #include <charconv>
@@ -11,15 +12,7 @@ namespace settings {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+using namespace bytes;
 
 // Plain decimal notation only: from_chars alone would also take "inf", "nan" and
 // hexadecimal digits after a sign we strip ourselves.

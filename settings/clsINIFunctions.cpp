@@ -6,22 +6,19 @@
 #include <string_view>
 
 #include "settings/ProfileFile.h"
+#include "settings/TextBytes.h"
 #include "settings/ValueForms.h"
 
 namespace {
 
 namespace profile = settings::profile;
+using namespace settings::bytes;
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // Counts are kept in 16 bits: past this they give 0, and a longer text is no key line.
 constexpr int kCounterMax = 32767;
 
 std::string_view view(const QByteArray& b) {
     return {b.constData(), std::size_t(b.size())};
-}
-
-std::size_t bodyStart(std::string_view content) {
-    return content.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
 }
 
 // Lines as the line tests see them: ended by CR or CR LF; a lone LF is part of the line.
