@@ -24,6 +24,15 @@ forms::PropertyBag captionForm(const QString& caption, int x, int y) {
                        {"Font", captionFont()}});
 }
 
+// Every pixel that is not the background.
+QRect inkOf(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != rgbOf(Back)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 int halfEven(double value) {
     return int(std::nearbyint(value));
 }
@@ -92,6 +101,43 @@ private slots:
         QVERIFY(underline.width() >= to - from - 2);
     }
 
+    // Every "&" is dropped: above the underline, "A&&B" shows exactly what "AB" shows, and
+    // "Save&" (nothing underlined) is "Save" to the pixel; "&Save" shows the glyphs of
+    // "Save", shifted by at most the rounding of the "&" width.
+    void ampersandsAreNotDrawn_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("drawnAs");
+        QTest::addColumn<int>("shift");  // allowed horizontal difference in pixels
+        QTest::newRow("A&&B") << "A&&B"
+                              << "AB" << 0;
+        QTest::newRow("Save&") << "Save&"
+                               << "Save" << 0;
+        QTest::newRow("&Save") << "&Save"
+                               << "Save" << 1;
+    }
+    void ampersandsAreNotDrawn() {
+        QFETCH(QString, caption);
+        QFETCH(QString, drawnAs);
+        QFETCH(int, shift);
+        ButtonHost host(captionForm(caption, 5, 2), CaptionArea, {.tabStop = false});
+        ButtonHost plain(captionForm(drawnAs, 5, 2), CaptionArea, {.tabStop = false});
+        host.button().Refresh();  // a second paint draws the same
+        const forms::Surface& s = host.button().surface();
+        const int baseline = int(2 + QFontMetricsF(s.Font(), &s.image()).ascent());
+        const QImage text = host.image().copy(0, 0, CaptionArea.width(), baseline);
+        const QImage expected = plain.image().copy(0, 0, CaptionArea.width(), baseline);
+        if (shift == 0) {
+            QCOMPARE(text, expected);
+            return;
+        }
+        const QRect ink = inkOf(text), plainInk = inkOf(expected);
+        QVERIFY(!ink.isEmpty());
+        QCOMPARE(ink.top(), plainInk.top());
+        QCOMPARE(ink.bottom(), plainInk.bottom());
+        QVERIFY(std::abs(ink.left() - plainInk.left()) <= shift);
+        QVERIFY(std::abs(ink.width() - plainInk.width()) <= shift);
+    }
+
     void accessKeyStaysWhenTheAmpersandGoes() {
         ButtonHost host(captionForm("&Save", 5, 2), CaptionArea);
         host.button().setCaption("Save");
@@ -113,6 +159,15 @@ private slots:
         const int y = halfEven((CaptionArea.height() - s.TextHeight(caption) - 1) / 2);
         ButtonHost placed(captionForm(caption, x, y), CaptionArea);
         QCOMPARE(centred.image(), placed.image());
+    }
+
+    // Only exactly -1 centres a caption: -5 draws it from x = -5, cut off at the left.
+    void otherNegativeCaptionXIsUsedAsItIs() {
+        ButtonHost host(captionForm("HHH", -5, 2), CaptionArea, {.tabStop = false});
+        ButtonHost placed(captionForm("HHH", 5, 2), CaptionArea, {.tabStop = false});
+        const QRect ink = inkOf(host.image()), placedInk = inkOf(placed.image());
+        QCOMPARE(ink.left(), 0);
+        QCOMPARE(ink.right(), placedInk.right() - 10);
     }
 
     // Negative IconX / IconY centre a 16-pixel icon, whatever the picture's own size.
@@ -195,6 +250,27 @@ private slots:
         QCOMPARE(pixelsOf(host.image(), rgbOf(forms::Black)), sorted(dots));
         host.button().clearFocus();
         QVERIFY(pixelsOf(host.image(), rgbOf(forms::Black)).isEmpty());
+    }
+
+    // The rectangle is drawn again at the end of the hot and the pressed look.
+    void focusRectangleSurvivesHoverAndPress() {
+        ButtonHost host(storedForm({{"ButtonStyle", 1}, {"Caption", ""}, {"BackColor", Back}}),
+                        {40, 24});
+        focus(host);
+        const auto dotted = [&] {
+            for (int x = 5; x <= 34; x += 2)
+                if (host.at(x, 4) != rgbOf(forms::Black)) return false;
+            return host.at(4, 5) == rgbOf(forms::Black) && host.at(35, 5) == rgbOf(forms::Black);
+        };
+        QVERIFY(dotted());
+        QTest::mouseMove(&host.button(), {20, 12});
+        QCOMPARE(host.at(20, 0), rgbOf(forms::White));  // raised
+        QVERIFY(dotted());
+        QTest::mousePress(&host.button(), Qt::LeftButton, {}, {20, 12});
+        QCOMPARE(host.at(20, 0), rgbOf(forms::Grey));  // sunken
+        QVERIFY(dotted());
+        QTest::mouseRelease(&host.button(), Qt::LeftButton, {}, {20, 12});
+        QVERIFY(dotted());
     }
 
     // A disabled button takes the focus without drawing or erasing the rectangle; only a

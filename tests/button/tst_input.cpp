@@ -1,6 +1,7 @@
 #include "ButtonHost.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,13 +121,17 @@ private slots:
     }
 
     // Entry on the first move, then moves only; the exit once the pointer has gone.
+    // MouseEnter comes before the hot look is drawn, MouseExit after the normal look is back.
     void pointerCycle() {
-        ButtonHost host(styled(0), {40, 24});
+        ButtonHost host(styled(1), {40, 24}, {.tabStop = false});
         Recorder recorder(host.button(), true);
         QTest::mouseMove(&host.button(), {10, 10});
+        QCOMPARE(topMiddle(host.image()), rgbOf(forms::White));
         QTest::mouseMove(&host.button(), {12, 10});
         waitForExit(host);
         QCOMPARE(recorder.order(), "MouseMove MouseEnter MouseMove MouseExit");
+        QCOMPARE(topMiddle(recorder.seen[1]), rgbOf(Back));
+        QCOMPARE(topMiddle(recorder.seen[3]), rgbOf(Back));
     }
 
     // The highlight colour shows while the pointer is over an enabled button.
@@ -205,6 +210,27 @@ private slots:
         QCOMPARE(clicked.count(), 0);
         QTest::keyRelease(QApplication::focusWidget(), key);
         QCOMPARE(clicked.count(), clicks);
+    }
+
+    // Holding Enter repeats the key; nothing clicks until the real release.
+    void holdingEnter() {
+        ButtonHost host(styled(1), {40, 24});
+        QSignalSpy clicked(&host.button(), &gxButton::Click);
+        host.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+        host.button().setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QCOMPARE(focused, &host.button());
+        QTest::keyPress(focused, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(focused, &up);
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(focused, &down);
+        }
+        QCOMPARE(clicked.count(), 0);
+        QTest::keyRelease(focused, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void accessKey_data() {

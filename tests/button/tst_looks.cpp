@@ -54,6 +54,25 @@ QString walk(const ButtonHost& host, QPoint from, QPoint step, qsizetype count) 
     return letters;
 }
 
+// The whole surface as rows of letters, '?' for a colour without one.
+QStringList letters(const QImage& image) {
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x) {
+            QChar letter = QLatin1Char('?');
+            for (const char c : QByteArrayLiteral("WKLGFS."))
+                if (image.pixel(x, y) == colourOf(QLatin1Char(c))) {
+                    letter = QLatin1Char(c);
+                    break;
+                }
+            row += letter;
+        }
+        rows << row;
+    }
+    return rows;
+}
+
 // The ink of a caption: every pixel that is not the background.
 QRect inkBounds(const QImage& image, QRgb background) {
     QRect ink;
@@ -112,24 +131,38 @@ private slots:
         row("1 hot 2", 1, 2, Hot, "WL..", "KG..", "KG..", "WW");
         row("1 hot 3", 1, 3, Hot, "WLL.", "KGG.", "KGG.", "WW");
         row("1 hot 5", 1, 5, Hot, "WLL.", "KGG.", "KGG.", "WW");
+        row("1 sunken 1", 1, 1, Pressed, "G...", "W...", "W...", "WW");
         row("1 sunken 2", 1, 2, Pressed, "GK..", "WL..", "WL..", "WW");
+        row("1 sunken 3", 1, 3, Pressed, "GKG.", "WLL.", "WLL.", "WW");
+        row("1 sunken 5", 1, 5, Pressed, "GKG.", "WLL.", "WLL.", "WW");
         row("2 fixed at 1", 2, 1, Normal, "KWL.", "WKG.", "WKG.", "WW");
+        row("2 fixed at 2", 2, 2, Normal, "KWL.", "WKG.", "WKG.", "WW");
         row("2 fixed at 5", 2, 5, Normal, "KWL.", "WKG.", "WKG.", "WW");
         row("2 hot keeps the frame", 2, 3, Hot, "KWL.", "WKG.", "WKG.", "WW");
         row("2 sunken 1", 2, 1, Pressed, "G...", "W...", "W...", "WW");
+        row("2 sunken 2", 2, 2, Pressed, "GK..", "WL..", "WL..", "WW");
         row("2 sunken 3", 2, 3, Pressed, "GKG.", "WLL.", "WLL.", "WW");
+        row("2 sunken 5", 2, 5, Pressed, "GKG.", "WLL.", "WLL.", "WW");
         row("3 fixed at 1", 3, 1, Normal, "WKWL.", "KWKG.", "KWKG.", "KK");
+        row("3 fixed at 2", 3, 2, Normal, "WKWL.", "KWKG.", "KWKG.", "KK");
         row("3 fixed at 5", 3, 5, Normal, "WKWL.", "KWKG.", "KWKG.", "KK");
+        row("3 hot keeps the frame", 3, 3, Hot, "WKWL.", "KWKG.", "KWKG.", "KK");
+        row("3 pressed at 1", 3, 1, Pressed, "WKG.", "KWL.", "KWL.", "KK");
         row("3 pressed at 2", 3, 2, Pressed, "WKG.", "KWL.", "KWL.", "KK");
+        row("3 pressed at 5", 3, 5, Pressed, "WKG.", "KWL.", "KWL.", "KK");
         row("4 no rings", 4, 0, Normal, "F", "..SSSF", ".SSSF", "..");
         row("4 one ring", 4, 1, Normal, "KF", "..SSSKF", ".SSSKF", "..");
         row("4 two rings", 4, 2, Normal, "KKF", "..SSSKKF", ".SSSKKF", "..");
         row("4 three rings", 4, 3, Normal, "KKKF", "..SSSKKKF", ".SSSKKKF", "..");
         row("4 at most three rings", 4, 5, Normal, "KKKF", "..SSSKKKF", ".SSSKKKF", "..");
         row("4 hot", 4, 1, Hot, "KF", "SSSSSKF", "SSSSKF", "..");
+        row("4 hot two rings", 4, 2, Hot, "KKF", "SSSSSKKF", "SSSSKKF", "..");
         row("4 hot three rings", 4, 3, Hot, "KKKF", "SSSSSKKKF", "SSSSKKKF", "..");
+        row("4 hot at most three rings", 4, 5, Hot, "KKKF", "SSSSSKKKF", "SSSSKKKF", "..");
         row("4 pressed", 4, 1, Pressed, "KF", ".....KF", "....KF", "..");
         row("4 pressed two rings", 4, 2, Pressed, "KKF", ".....KKF", "....KKF", "..");
+        row("4 pressed three rings", 4, 3, Pressed, "KKKF", ".....KKKF", "....KKKF", "..");
+        row("4 pressed at most three rings", 4, 5, Pressed, "KKKF", ".....KKKF", "....KKKF", "..");
         row("5 no frame", 5, 2, Normal, "....", "....", "....", "..");
         row("5 no frame hot", 5, 2, Hot, "....", "....", "....", "..");
         row("5 no frame pressed", 5, 2, Pressed, "....", "....", "....", "..");
@@ -159,6 +192,139 @@ private slots:
         QCOMPARE(walk(host, {host.R(), 0}, {0, 1}, 1) + walk(host, {0, host.B()}, {0, 1}, 1),
                  corners);
         release(host, look);
+    }
+
+    // Every pixel of small buttons, worked out by hand from the frame patterns: the corner
+    // pixels, the inner rings' ends and where the shadow bands start are all checked here.
+    void pictures_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("borderSize");
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<QStringList>("picture");
+        using enum Look;
+        QTest::newRow("raised, three rings") << 0 << 3 << Normal
+                                             << QStringList{"WWWWWWWWW",  //
+                                                            "WLLLLLLLK",  //
+                                                            "WLLLLLLGK",  //
+                                                            "WLL...GGK",  //
+                                                            "WLL...GGK",  //
+                                                            "WLGGGGGGK",  //
+                                                            "WGGGGGGGK",  //
+                                                            "WKKKKKKKK"};
+        QTest::newRow("sunken, three rings") << 0 << 3 << Pressed
+                                             << QStringList{"GGGGGGGGW",  //
+                                                            "GKKKKKKKW",  //
+                                                            "GKGGGGGLW",  //
+                                                            "GKG...LLW",  //
+                                                            "GKG...LLW",  //
+                                                            "GKLLLLLLW",  //
+                                                            "GLLLLLLLW",  //
+                                                            "WWWWWWWWW"};
+        QTest::newRow("style 2") << 2 << 3 << Normal
+                                 << QStringList{"KKKKKKKKW",  //
+                                                "KWWWWWWKW",  //
+                                                "KWLLLLLKW",  //
+                                                "KWL...GKW",  //
+                                                "KWL...GKW",  //
+                                                "KWGGGGGKW",  //
+                                                "KKKKKKKKW",  //
+                                                "WWWWWWWWW"};
+        QTest::newRow("style 3") << 3 << 3 << Normal
+                                 << QStringList{"WWWWWWWWK",  //
+                                                "WKKKKKKWK",  //
+                                                "WKWWWWKWK",  //
+                                                "WKWLLLKWK",  //
+                                                "WKWGGGKWK",  //
+                                                "WKKKKKKWK",  //
+                                                "WWWWWWWWK",  //
+                                                "KKKKKKKKK"};
+        QTest::newRow("style 3 pressed") << 3 << 3 << Pressed
+                                         << QStringList{"WWWWWWWWK",  //
+                                                        "WKKKKKKWK",  //
+                                                        "WKGGGGGWK",  //
+                                                        "WKG...LWK",  //
+                                                        "WKG...LWK",  //
+                                                        "WKLLLLLWK",  //
+                                                        "WWWWWWWWK",  //
+                                                        "KKKKKKKKK"};
+        QTest::newRow("style 4") << 4 << 1 << Normal
+                                 << QStringList{"KKKKKKKK....",  //
+                                                "KFFFFFFK....",  //
+                                                "KFFFFFFK....",  //
+                                                "KFFFFFFK....",  //
+                                                "KFFFFFFKSSS.",  //
+                                                "KKKKKKKKSSS.",  //
+                                                "...SSSSSSSS.",  //
+                                                "...SSSSSSSS.",  //
+                                                "...SSSSSSSS.",  //
+                                                "............",  //
+                                                "............"};
+        QTest::newRow("style 4 hot") << 4 << 1 << Hot
+                                     << QStringList{"KKKKKKKK....",  //
+                                                    "KFFFFFFK....",  //
+                                                    "KFFFFFFK....",  //
+                                                    "KFFFFFFK....",  //
+                                                    "KFFFFFFKSSSS",  //
+                                                    "KKKKKKKKSSSS",  //
+                                                    "....SSSSSSSS",  //
+                                                    "....SSSSSSSS",  //
+                                                    "....SSSSSSSS",  //
+                                                    "....SSSSSSSS",  //
+                                                    "....SSSSSSSS"};
+        QTest::newRow("style 4 pressed") << 4 << 1 << Pressed
+                                         << QStringList{"KKKKKKKK....",  //
+                                                        "KFFFFFFK....",  //
+                                                        "KFFFFFFK....",  //
+                                                        "KFFFFFFK....",  //
+                                                        "KFFFFFFK....",  //
+                                                        "KKKKKKKK....",  //
+                                                        "............",  //
+                                                        "............",  //
+                                                        "............",  //
+                                                        "............",  //
+                                                        "............"};
+    }
+    void pictures() {
+        QFETCH(int, style);
+        QFETCH(int, borderSize);
+        QFETCH(Look, look);
+        QFETCH(QStringList, picture);
+        ButtonHost host(storedForm({{"ButtonStyle", style},
+                                    {"BorderSize", borderSize},
+                                    {"Caption", ""},
+                                    {"BackColor", Back},
+                                    {"FaceColor", Face},
+                                    {"ShadowColor", Shadow}}),
+                        {int(picture.first().size()), int(picture.size())}, {.tabStop = false});
+        show(host, look);
+        QCOMPARE(letters(host.image()), picture);
+        release(host, look);
+    }
+
+    // Style 4 with a background picture: the picture is the face; the margin strips and
+    // the shadow cover it at the right and bottom.
+    void shadowButtonWithPicture() {
+        forms::Picture picture(12, 11, QImage::Format_RGB32);
+        picture.fill(rgbOf(Face));
+        ButtonHost host(storedForm({{"ButtonStyle", 4},
+                                    {"BorderSize", 0},
+                                    {"Caption", ""},
+                                    {"BackColor", Back},
+                                    {"FaceColor", forms::White},
+                                    {"ShadowColor", Shadow},
+                                    {"Picture", picture}}),
+                        {12, 11}, {.tabStop = false});
+        QCOMPARE(letters(host.image()), QStringList({"FFFFFFFF....",  //
+                                                     "FFFFFFFF....",  //
+                                                     "FFFFFFFF....",  //
+                                                     "FFFFFFFF....",  //
+                                                     "FFFFFFFFSSS.",  //
+                                                     "FFFFFFFFSSS.",  //
+                                                     "...SSSSSSSS.",  //
+                                                     "...SSSSSSSS.",  //
+                                                     "...SSSSSSSS.",  //
+                                                     "............",  //
+                                                     "............"}));
     }
 
     // The main window's buttons: all black, so only the caption shows, from x = 0 and

@@ -47,6 +47,7 @@ void expectSame(const forms::PropertyBag& a, const forms::PropertyBag& b) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Setter)
+Q_DECLARE_METATYPE(forms::PropertyBag)
 
 class PropertiesTest : public QObject {
     Q_OBJECT
@@ -244,6 +245,58 @@ private slots:
         QCOMPARE(b.HighlightColor(), forms::Black);
         QCOMPARE(b.BorderSize(), 2);
         QCOMPARE(b.BackColor(), forms::ButtonFace);
+    }
+
+    // The stored forms of the program's buttons, and one without "CaptionX", load and save
+    // back to the same keys and values; without the key the caption stays centred.
+    void storedFormsRoundTrip_data() {
+        QTest::addColumn<forms::PropertyBag>("form");
+        QTest::addColumn<int>("captionX");
+        QFont strip("Tahoma");
+        strip.setPointSizeF(6.75);
+        strip.setBold(true);
+        QFont console("Tahoma");
+        console.setPointSizeF(8.25);
+        console.setBold(true);
+        QTest::newRow("main window's GO!") << storedForm({{"backcolor", 0},
+                                                          {"bordersize", 0},
+                                                          {"buttonstyle", 4},
+                                                          {"caption", "GO!"},
+                                                          {"captionhighlight", true},
+                                                          {"captionx", 0},
+                                                          {"facecolor", 0},
+                                                          {"font", strip},
+                                                          {"fontcolor", 65280},
+                                                          {"highlightcolor", 16777215},
+                                                          {"shadowcolor", 0}})
+                                           << 0;
+        QTest::newRow("console's Save")
+            << storedForm({{"ButtonStyle", 1},
+                           {"Caption", "&Save"},
+                           {"CaptionX", 27},
+                           {"IconX", 4},
+                           {"HighlightColor", 16711680},
+                           {"Font", console},
+                           {"EnabledIcon", forms::Picture(":/icons/tick.png")}})
+            << 27;
+        QTest::newRow("without CaptionX")
+            << storedForm({{"ButtonStyle", 2}, {"Caption", "OK"}, {"Font", console}}) << -1;
+    }
+    void storedFormsRoundTrip() {
+        QFETCH(forms::PropertyBag, form);
+        QFETCH(int, captionX);
+        gxButton b;
+        b.InitNew();  // CaptionX 25: loading must replace it
+        b.Load(form);
+        QCOMPARE(b.CaptionX(), captionX);
+        forms::PropertyBag saved;
+        b.Save(saved);
+        QCOMPARE(saved.contains("CaptionX"), captionX != -1);
+        QStringList keys = form.keys(), savedKeys = saved.keys();
+        for (QString& k : keys) k = k.toLower();
+        for (QString& k : savedKeys) k = k.toLower();
+        QCOMPARE(savedKeys, keys);
+        for (const QString& key : keys) QCOMPARE(saved.ReadProperty(key), form.ReadProperty(key));
     }
 
     // A value that cannot be read leaves its property as it was; the other keys load.
