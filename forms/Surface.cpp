@@ -124,6 +124,13 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
     m_y = y2;
 }
 
+void Surface::ShadedBox(int left, int top, int right, int bottom, Color frame, Color shade,
+                        int startX, int endY) {
+    Box(left, top, right, bottom, frame);
+    Line(startX, bottom, right, bottom, shade);
+    Line(right, bottom, right, endY, shade);
+}
+
 void Surface::FilledBox(int x1, int y1, int x2, int y2, Color c) {
     const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                             QPoint(std::max(x1, x2), std::max(y1, y2)));  // inclusive corners

@@ -54,6 +54,11 @@ public:
     void Line(int x1, int y1, int x2, int y2);
     void Line(int x1, int y1, int x2, int y2, Color c);
     void Box(int x1, int y1, int x2, int y2, Color c);
+    // The raised and sunken rings of both controls: a box in the frame colour, then its
+    // bottom edge from startX rightwards and its right edge from the bottom up to, not
+    // including, row endY drawn over in the shade colour.
+    void ShadedBox(int left, int top, int right, int bottom, Color frame, Color shade, int startX,
+                   int endY);
     void FilledBox(int x1, int y1, int x2, int y2, Color c);
     void PSet(int x, int y, Color c);
     // At its own size, or scaled to the given size; clipped to the surface.

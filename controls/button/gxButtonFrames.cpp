@@ -25,66 +25,54 @@ constexpr At f(int v) {
     return {true, v};
 }
 
-enum class Kind { Box, Line };
-
 struct Step {
     int ring;  // 0: always drawn; k: drawn once borderSize reaches k (ring 1 always)
-    Kind kind;
     At x1, y1, x2, y2;
-    Color colour;
+    Color frame;
+    bool shaded;  // then the bottom and right edges are drawn over in shade
+    Color shade;
+    int startX, endY;
 };
+constexpr Step box(At x1, At y1, At x2, At y2, Color colour) {
+    return {0, x1, y1, x2, y2, colour, false, 0, 0, 0};
+}
+// A ring inset from every edge, with the shaded bottom edge starting at startX and the
+// shaded right edge running up to, not including, row endY.
+constexpr Step ring(int ring, int inset, Color frame, Color shade, int startX, int endY) {
+    return {ring, n(inset), n(inset), f(inset), f(inset), frame, true, shade, startX, endY};
+}
 
 constexpr Step RaisedSteps[] = {
-    {1, Kind::Box, n(0), n(0), f(0), f(0), White},
-    {1, Kind::Line, n(1), f(0), f(0), f(0), Black},
-    {1, Kind::Line, f(0), f(0), f(0), n(0), Black},
-    {2, Kind::Box, n(1), n(1), f(1), f(1), LightGrey},
-    {2, Kind::Line, n(1), f(1), f(1), f(1), Grey},
-    {2, Kind::Line, f(1), f(1), f(1), n(1), Grey},
-    {3, Kind::Box, n(2), n(2), f(2), f(2), LightGrey},
-    {3, Kind::Line, n(2), f(2), f(2), f(2), Grey},
-    {3, Kind::Line, f(2), f(2), f(2), n(2), Grey},
+    ring(1, 0, White, Black, 1, 0),
+    ring(2, 1, LightGrey, Grey, 1, 1),
+    ring(3, 2, LightGrey, Grey, 2, 2),
 };
 
 // The outer ring's right column ends at row -1 so that it reaches row 0.
 constexpr Step SunkenSteps[] = {
-    {1, Kind::Box, n(0), n(0), f(0), f(0), Grey},
-    {1, Kind::Line, n(0), f(0), f(0), f(0), White},
-    {1, Kind::Line, f(0), f(0), f(0), n(-1), White},
-    {2, Kind::Box, n(1), n(1), f(1), f(1), Black},
-    {2, Kind::Line, n(1), f(1), f(1), f(1), LightGrey},
-    {2, Kind::Line, f(1), f(1), f(1), n(1), LightGrey},
-    {3, Kind::Box, n(2), n(2), f(2), f(2), Grey},
-    {3, Kind::Line, n(2), f(2), f(2), f(2), LightGrey},
-    {3, Kind::Line, f(2), f(2), f(2), n(2), LightGrey},
+    ring(1, 0, Grey, White, 0, -1),
+    ring(2, 1, Black, LightGrey, 1, 1),
+    ring(3, 2, Grey, LightGrey, 2, 2),
 };
 
 constexpr Step Style2Steps[] = {
-    {0, Kind::Box, n(0), n(0), f(0), f(0), White},
-    {0, Kind::Box, n(0), n(0), f(1), f(1), Black},
-    {0, Kind::Box, n(1), n(1), f(2), f(2), White},
-    {0, Kind::Box, n(2), n(2), f(2), f(2), LightGrey},
-    {0, Kind::Line, n(2), f(2), f(2), f(2), Grey},
-    {0, Kind::Line, f(2), f(2), f(2), n(2), Grey},
+    box(n(0), n(0), f(0), f(0), White),
+    box(n(0), n(0), f(1), f(1), Black),
+    box(n(1), n(1), f(2), f(2), White),
+    ring(0, 2, LightGrey, Grey, 2, 2),
 };
 
 constexpr Step Style3Steps[] = {
-    {0, Kind::Box, n(0), n(0), f(0), f(0), Black},
-    {0, Kind::Box, n(0), n(0), f(1), f(1), White},
-    {0, Kind::Box, n(1), n(1), f(2), f(2), Black},
-    {0, Kind::Box, n(2), n(2), f(3), f(3), White},
-    {0, Kind::Box, n(3), n(3), f(3), f(3), LightGrey},
-    {0, Kind::Line, n(3), f(3), f(3), f(3), Grey},
-    {0, Kind::Line, f(3), f(3), f(3), n(3), Grey},
+    box(n(0), n(0), f(0), f(0), Black), box(n(0), n(0), f(1), f(1), White),
+    box(n(1), n(1), f(2), f(2), Black), box(n(2), n(2), f(3), f(3), White),
+    ring(0, 3, LightGrey, Grey, 3, 3),
 };
 
 constexpr Step Style3PressedSteps[] = {
-    {0, Kind::Box, n(0), n(0), f(0), f(0), Black},
-    {0, Kind::Box, n(0), n(0), f(1), f(1), White},
-    {0, Kind::Box, n(1), n(1), f(2), f(2), Black},
-    {0, Kind::Box, n(2), n(2), f(2), f(2), Grey},
-    {0, Kind::Line, n(2), f(2), f(2), f(2), LightGrey},
-    {0, Kind::Line, f(2), f(2), f(2), n(2), LightGrey},
+    box(n(0), n(0), f(0), f(0), Black),
+    box(n(0), n(0), f(1), f(1), White),
+    box(n(1), n(1), f(2), f(2), Black),
+    ring(0, 2, Grey, LightGrey, 2, 2),
 };
 
 std::span<const Step> stepsOf(Frame frame) {
@@ -113,10 +101,10 @@ void draw(forms::Surface& surface, Frame frame, int R, int B, std::int32_t borde
     for (const Step& s : stepsOf(frame)) {
         if (!drawn(s.ring, borderSize)) continue;
         const int x1 = s.x1.on(R), y1 = s.y1.on(B), x2 = s.x2.on(R), y2 = s.y2.on(B);
-        if (s.kind == Kind::Box)
-            surface.Box(x1, y1, x2, y2, s.colour);
+        if (s.shaded)
+            surface.ShadedBox(x1, y1, x2, y2, s.frame, s.shade, s.startX, s.endY);
         else
-            surface.Line(x1, y1, x2, y2, s.colour);
+            surface.Box(x1, y1, x2, y2, s.frame);
     }
 }
 

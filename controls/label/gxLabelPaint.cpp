@@ -30,16 +30,6 @@ std::int16_t borderWidthOf(std::int32_t borderEffect) {
     }
 }
 
-// A box in one colour, then over it the bottom edge from startX to the right and the right
-// edge from the bottom up to, not including, endY in another: the raised and sunken rings
-// of the border table and of the title bar.
-void shadedBox(forms::Surface& s, int left, int top, int right, int bottom, forms::Color frame,
-               forms::Color shade, int startX, int endY) {
-    s.Box(left, top, right, bottom, frame);
-    s.Line(startX, bottom, right, bottom, shade);
-    s.Line(right, bottom, right, endY, shade);
-}
-
 }  // namespace
 
 void gxLabel::PaintLabel() {
@@ -62,18 +52,18 @@ void gxLabel::PaintBorder(std::int16_t r, std::int16_t b) {
     forms::Surface& s = surface();
     switch (m_borderEffect) {
         case 1:  // thin raised
-            shadedBox(s, 0, 0, r, b, White, Black, 0, 0);
+            s.ShadedBox(0, 0, r, b, White, Black, 0, 0);
             break;
         case 2:  // raised
-            shadedBox(s, 0, 0, r, b, White, Black, 1, 0);
-            shadedBox(s, 1, 1, r - 1, b - 1, LightGrey, Grey, 1, 1);
+            s.ShadedBox(0, 0, r, b, White, Black, 1, 0);
+            s.ShadedBox(1, 1, r - 1, b - 1, LightGrey, Grey, 1, 1);
             break;
         case 3:  // thin sunken
-            shadedBox(s, 0, 0, r, b, Black, White, 1, 0);
+            s.ShadedBox(0, 0, r, b, Black, White, 1, 0);
             break;
         case 4:  // sunken
-            shadedBox(s, 0, 0, r, b, Grey, White, 0, -1);
-            shadedBox(s, 1, 1, r - 1, b - 1, Black, LightGrey, 1, 0);
+            s.ShadedBox(0, 0, r, b, Grey, White, 0, -1);
+            s.ShadedBox(1, 1, r - 1, b - 1, Black, LightGrey, 1, 0);
             break;
         case 5:  // grey ridge
             s.Box(0, 0, r, b, Grey);
@@ -160,10 +150,10 @@ void gxLabel::PaintTitleBar(std::int16_t right) {
             s.Box(w, w, r, bottom, Black);
             break;
         case 2:  // raised
-            shadedBox(s, w, w, r, bottom, White, Black, w, w - 1);
+            s.ShadedBox(w, w, r, bottom, White, Black, w, w - 1);
             break;
         case 3:  // sunken
-            shadedBox(s, w, w, r, bottom, Black, White, w, w - 1);
+            s.ShadedBox(w, w, r, bottom, Black, White, w, w - 1);
             break;
         default:
             break;
