@@ -52,4 +52,11 @@ void MsgBox(QWidget* parent, const Message& message) {
     box.exec();
 }
 
+void ShowAboutBox(QWidget* parent, const QString& controlName) {
+    MsgBox(parent, {controlName + QStringLiteral(" - ActiveX Control\r\n"
+                                                 "Written for Vandrelix Timer by its developers\r\n"
+                                                 "Copyright (c) the Vandrelix Timer developers"),
+                    controlName, Message::Icon::Information});
+}
+
 }  // namespace forms

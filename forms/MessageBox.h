@@ -18,6 +18,10 @@ struct Message {
 // Shows the message modally with one OK button.
 void MsgBox(QWidget* parent, const Message& message);
 
+// A custom control's about box: its name as title and first line, then the credit and
+// copyright lines.
+void ShowAboutBox(QWidget* parent, const QString& controlName);
+
 // Tests put a recorder here so that nothing waits for a click; an empty function
 // restores the real boxes.
 void setMessagePresenter(std::function<void(const Message&)> presenter);

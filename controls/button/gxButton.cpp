@@ -160,10 +160,7 @@ void gxButton::Refresh() {
 }
 
 void gxButton::ShowAbout() {
-    forms::MsgBox(this, {QStringLiteral("gxButton - ActiveX Control\r\n"
-                                        "Written for Vandrelix Timer\r\n"
-                                        "Copyright (c) the Vandrelix Timer developers"),
-                         QStringLiteral("gxButton"), forms::Message::Icon::Information});
+    forms::ShowAboutBox(this, QStringLiteral("gxButton"));
 }
 
 void gxButton::UserControl_Initialize() {

@@ -258,14 +258,7 @@ void gxLabel::Refresh() {
 }
 
 void gxLabel::ShowAbout() {
-    forms::Message about;
-    about.title = QStringLiteral("gxLabel");
-    about.icon = forms::Message::Icon::Information;
-    about.text = QStringLiteral(
-        "gxLabel - ActiveX Control\r\n"
-        "Written for Vandrelix Timer by its developers\r\n"
-        "Copyright (c) the Vandrelix Timer developers");
-    forms::MsgBox(this, about);
+    forms::ShowAboutBox(this, QStringLiteral("gxLabel"));
 }
 
 QCursor gxLabel::LinkCursor() {
