@@ -32,6 +32,23 @@ bool blue(QRgb pixel) {
     return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60;
 }
 
+// How many pixels of the image pass the test.
+template <typename Test>
+int count(const QImage& image, Test test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool white(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
+
+bool green(QRgb pixel) {
+    return qGreen(pixel) > 200 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+}
+
 }  // namespace
 
 class EndToEndTest : public QObject {
@@ -45,7 +62,8 @@ class EndToEndTest : public QObject {
     // The window's place as the X server reports it.
     QRect windowGeometry() {
         QRect r;
-        for (const QString& line : xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
+        for (const QString& line :
+             xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
             const QString key = line.section('=', 0, 0);
             const int value = line.section('=', 1).toInt();
             if (key == "X") r.moveLeft(value);
@@ -122,8 +140,21 @@ private slots:
         // The title strip runs from blue at its top edge towards black.
         QTRY_VERIFY_WITH_TIMEOUT(blue(grab(QRect(100, 200, 163, 42)).pixel(2, 0)), 10000);
         const QImage strip = grab(QRect(100, 200, 163, 42));
-        for (int x : {0, 40, 120, 162}) QVERIFY2(blue(strip.pixel(x, 0)), qPrintable(QString::number(x)));
+        for (int x : {0, 40, 120, 162})
+            QVERIFY2(blue(strip.pixel(x, 0)), qPrintable(QString::number(x)));
         QVERIFY(qBlue(strip.pixel(2, 20)) < qBlue(strip.pixel(2, 0)));
+    }
+
+    // The caption lights up under the pointer and goes back once the leave poll sees the
+    // pointer elsewhere.
+    void goLightsUpUnderThePointer() {
+        QVERIFY(!windowId.isEmpty());
+        const QRect caption(100 + 44, 200 + 27, 20, 10);
+        xdotool({"mousemove", "156", "233"});
+        QTRY_VERIFY_WITH_TIMEOUT(count(grab(caption), white) > 0, 5000);
+        xdotool({"mousemove", "600", "600"});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            count(grab(caption), white) == 0 && count(grab(caption), green) > 0, 5000);
     }
 
     void goRunsTheClock() {
@@ -151,8 +182,7 @@ private slots:
         click({56, 33});
         QString box;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(box = xdotool({"search", "--onlyvisible", "--name", "TIME'S UP!"})).isEmpty(),
-            10000);
+            !(box = xdotool({"search", "--onlyvisible", "--name", "TIME'S UP!"})).isEmpty(), 10000);
         xdotool({"windowactivate", "--sync", box, "key", "Return"});
         QTRY_VERIFY_WITH_TIMEOUT(
             xdotool({"search", "--onlyvisible", "--name", "TIME'S UP!"}).isEmpty(), 10000);
