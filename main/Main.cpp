@@ -2,6 +2,7 @@
 
 #include "forms/Screen.h"
 #include "forms/Units.h"
+#include "forms/WindowPlace.h"
 #include "main/MainDefinition.h"
 #include "main/mGlobal.h"
 #include "settings/ValueForms.h"
@@ -101,6 +102,7 @@ Main::Main(const WallClock& clock)
     connect(bReset, &gxButton::Click, this, &Main::bReset_Click);
 
     Move(15, 15, 3585, 1995);
+    forms::keepPlaceWhenShown(*this);
 }
 
 void Main::Form_Load() {

@@ -116,9 +116,13 @@ class EndToEndTest : public QObject {
 
 private slots:
     void initTestCase() {
-        windowManager.start("openbox", {});
-        QVERIFY(windowManager.waitForStarted());
         QVERIFY(folder.isValid());
+        // A window mapped while the window manager is still starting can stay unmapped, so
+        // the program starts only once openbox runs its start-up command.
+        const QString ready = folder.filePath("window-manager-ready");
+        windowManager.start("openbox", {"--startup", "touch " + ready});
+        QVERIFY(windowManager.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 30000);
         const QDir built(PROGRAM_FOLDER);
         QVERIFY(QFile::copy(built.filePath(PROGRAM_NAME), folder.filePath(PROGRAM_NAME)));
         for (const QString& cue : built.entryList({"*.wav"}, QDir::Files))
@@ -173,6 +177,15 @@ private slots:
         exitAt({300, 400});
         QCOMPARE(savedKey("Left"), QString("4500"));
         QCOMPARE(savedKey("Top"), QString("6000"));
+    }
+
+    // The place comes back as it was stored when the window was never moved.
+    void exitKeepsAnUnmovedPlace() {
+        start("[Settings]\r\nLeft=1500\r\nTop=3000\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry().topLeft(), QPoint(100, 200), 10000);
+        exitAt({100, 200});
+        QCOMPARE(savedKey("Left"), QString("1500"));
+        QCOMPARE(savedKey("Top"), QString("3000"));
     }
 
     // The box is a window of its own; closing it must not end the program, whose only
