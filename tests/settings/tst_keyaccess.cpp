@@ -232,17 +232,6 @@ private slots:
         QCOMPARE(fx.read().count("SetTime"), 1);
     }
 
-    void folderAtThePath() {
-        IniFixture fx;
-        QVERIFY(QDir().mkpath(fx.path()));
-        clsINIFunctions ini;
-        ini.setINIfile(fx.path());
-        QCOMPARE(ini.GetKey("S", "K", "d"), QStringLiteral("d"));
-        QCOMPARE(ini.SaveKey("S", "K", "v"), short(0));
-        QVERIFY(QFileInfo(fx.path()).isDir());
-        QVERIFY(fx.others().isEmpty());
-    }
-
     void folderThatCannotBeWritten() {
         IniFixture fx;
         // A regular file standing where the folder should be: nothing can be created in it.

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(ini.DeleteKeyValue("S", "K"), short(0));
         QCOMPARE(ini.RenameKey("S", "K", "J"), short(1));
         QCOMPARE(ini.RenameSection("S", "T"), short(0));
-        ini.SaveKey("S", "K", "v");
+        QCOMPARE(ini.SaveKey("S", "K", "v"), short(0));
         QVERIFY(QFileInfo(fx.path()).isDir());
         QVERIFY(fx.others().isEmpty());
     }
