@@ -1,0 +1,119 @@
+#include "Desktop.h"
+
+#include "settings/clsINIFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+QString xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start("xdotool", arguments);
+    if (!process.waitForFinished(10000)) return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QImage grab(const QRect& area) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+bool blue(QRgb pixel) {
+    return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+}
+bool white(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
+bool green(QRgb pixel) {
+    return qGreen(pixel) > 200 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+}
+bool red(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+bool Desktop::setUp() {
+    if (!m_folder.isValid()) return false;
+    // A window mapped while the window manager is still starting can stay unmapped, so
+    // the program starts only once openbox runs its start-up command.
+    const QString ready = m_folder.filePath("window-manager-ready");
+    m_windowManager.start("openbox", {"--startup", "touch " + ready});
+    if (!m_windowManager.waitForStarted()) return false;
+    if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 30000)) return false;
+    const QDir built(PROGRAM_FOLDER);
+    if (!QFile::copy(built.filePath(PROGRAM_NAME), m_folder.filePath(PROGRAM_NAME))) return false;
+    for (const QString& cue : built.entryList({"*.wav"}, QDir::Files))
+        if (!QFile::copy(built.filePath(cue), m_folder.filePath(cue))) return false;
+    return true;
+}
+
+void Desktop::tearDown() {
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished();
+}
+
+bool Desktop::start(const QByteArray& ini) {
+    QFile file(m_folder.filePath("Timer.ini"));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(ini);
+    file.close();
+
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    program.setWorkingDirectory(m_folder.path());
+    // What the program says goes to the test's log, to tell why a window never came.
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(m_folder.filePath(PROGRAM_NAME), {});
+    if (!program.waitForStarted()) return false;
+    const QString pid = QString::number(program.processId());
+    windowId.clear();
+    return QTest::qWaitFor(
+        [&] { return !(windowId = xdotool({"search", "--onlyvisible", "--pid", pid})).isEmpty(); },
+        30000);
+}
+
+QRect Desktop::windowGeometry(const QString& window) {
+    QRect r;
+    for (const QString& line :
+         xdotool({"getwindowgeometry", "--shell", window.isEmpty() ? windowId : window})
+             .split('\n')) {
+        const QString key = line.section('=', 0, 0);
+        const int value = line.section('=', 1).toInt();
+        if (key == "X") r.moveLeft(value);
+        if (key == "Y") r.moveTop(value);
+        if (key == "WIDTH") r.setWidth(value);
+        if (key == "HEIGHT") r.setHeight(value);
+    }
+    return r;
+}
+
+QString Desktop::findWindow(const QString& title) {
+    return xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
+        .section('\n', 0, 0);
+}
+
+void Desktop::click(const QPoint& at, int button) {
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+             QString::number(button)});
+}
+
+bool Desktop::exitAt(const QPoint& place) {
+    click(place + QPoint(20, 33));
+    return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit &&
+           program.exitCode() == 0;
+}
+
+QString Desktop::savedKey(const char* key, const char* section) {
+    clsINIFunctions settings;
+    settings.setINIfile(m_folder.filePath("Timer.ini"));
+    return settings.GetKey(section, key, "none");
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// What every end-to-end suite needs: a window manager on the virtual display, the real
+// program copied with its cues into a folder of its own, xdotool to drive it, and the
+// screen to read.
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs xdotool to its end and gives what it printed.
+QString xdotool(const QStringList& arguments);
+
+// The screen's pixels in that area.
+QImage grab(const QRect& area);
+
+// How many pixels of the image pass the test.
+template <typename Test>
+int count(const QImage& image, Test test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool blue(QRgb pixel);
+bool white(QRgb pixel);
+bool green(QRgb pixel);
+bool red(QRgb pixel);
+
+class Desktop {
+public:
+    // Starts the window manager and lays out the program folder; false when either fails.
+    bool setUp();
+    void tearDown();
+
+    // Starts the program in its folder with these settings and waits for its window;
+    // false when no window came.
+    bool start(const QByteArray& ini);
+    // The program's main window, once started.
+    QString windowId;
+    QProcess program;
+
+    // A window's place as the X server reports it (the main window's by default).
+    QRect windowGeometry(const QString& window = {});
+    // The first visible window of the program with that title, or empty.
+    QString findWindow(const QString& title);
+
+    void click(const QPoint& at, int button = 1);
+    // Ends the program by its EXIT button on the compact window at that place; false when
+    // it did not end with exit code 0.
+    bool exitAt(const QPoint& place);
+
+    // A value of Timer.ini, or "none".
+    QString savedKey(const char* key, const char* section = "Settings");
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    QProcess m_windowManager;
+    QTemporaryDir m_folder;
+};
