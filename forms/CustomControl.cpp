@@ -118,6 +118,9 @@ void CustomControl::setAccessKeys(const QString& keys) {
         auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, key)), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, ch] {
+            // As a click would, the key takes the focus first, so the control that had it
+            // hears that it lost it before the control acts.
+            if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::ShortcutFocusReason);
             short ascii = short(ch.unicode());
             UserControl_AccessKeyPress(ascii);
         });

@@ -13,4 +13,7 @@ inline double pixelsToTwips(int pixels) {
 }
 QRect twipsToPixels(double left, double top, double width, double height);
 
+// X11 keeps window coordinates in 16 bits: a place beyond them would wrap.
+bool fitsPixelRange(double twips);
+
 }  // namespace forms

@@ -1,0 +1,60 @@
+#include "console/PrefsDefinition.h"
+
+#include "about/About.h"
+#include "forms/PropertyBag.h"
+
+namespace {
+
+using forms::storedBag;
+using forms::storedFont;
+
+forms::StoredControl button(double left, const char* caption, const char* icon) {
+    return {left, 4440, 1065, 330,
+            storedBag({{"buttonstyle", 1},
+                       {"caption", caption},
+                       {"captionx", 27},
+                       {"enabledicon", forms::Picture(icon)},
+                       {"font", storedFont("Tahoma", 8.25, true)},
+                       {"highlightcolor", 16711680},
+                       {"iconx", 4}})};
+}
+
+forms::StoredControl hyperlink(double left, double width, const char* caption, const char* url) {
+    return {left, 930, width, 195,
+            storedBag({{"backcolor", 0},
+                       {"bordereffect", 0},
+                       {"caption", caption},
+                       {"captionaligny", 2},
+                       {"font", storedFont("Tahoma", 8.25, false, true)},
+                       {"forecolor", 65535},
+                       {"hyperlink", true},
+                       {"hyperlinkurl", url}})};
+}
+
+PrefsDefinition define() {
+    PrefsDefinition d;
+    d.cmdSave = button(3450, "&Save", ":/icons/tick.png");
+    d.gxLabel1 = {0, 0, 4635, 1215,
+                  storedBag({{"bordereffect", 0},
+                             {"caption", ""},
+                             {"captionaligny", 2},
+                             {"font", storedFont("Tahoma", 8.25, true)},
+                             {"forecolor", 16777215},
+                             {"gradient", true},
+                             {"gradientbegincolor", 16711680},
+                             {"gradientdirection", 1},
+                             {"gradientendcolor", 0},
+                             {"titlebarcolor", 8388608},
+                             {"titlebarheight", 17}})};
+    d.gxLabel3 = hyperlink(2490, 1215, "Visit My Website", about::WebsiteUrl);
+    d.gxLabel2 = hyperlink(840, 705, "E-mail Me", about::EmailUrl);
+    d.cmdCancel = button(2370, "&Cancel", ":/icons/cross.png");
+    return d;
+}
+
+}  // namespace
+
+const PrefsDefinition& StoredPrefs() {
+    static const PrefsDefinition definition = define();
+    return definition;
+}
