@@ -7,6 +7,7 @@
 #include "controls/label/gxLabel.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
+#include "forms/StoredControl.h"
 #include "forms/TextBox.h"
 #include "forms/Units.h"
 #include "main/mGlobal.h"
@@ -25,10 +26,7 @@ using mGlobal::State;
 namespace {
 
 QFont tahoma(double points, bool bold = false) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return forms::windowFont(QStringLiteral("Tahoma"), points, bold);
 }
 
 template <typename Widget>
@@ -167,10 +165,7 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     lblSetTime->setBackColor(65535);
     lblSetTime->setForeColor(0);
     lblSetTime->setTextAlignment(forms::Label::Center);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9.75);
-    arial.setBold(true);
-    lblSetTime->setFont(arial);
+    lblSetTime->setFont(forms::windowFont(QStringLiteral("Arial"), 9.75, true));
     Label6 = fittedLabel(Frame1, 3120, 345, 600, 195, "Seconds", true);
     Label5 = fittedLabel(Frame1, 1890, 345, 555, 195, "Minutes", true);
     Label4 = fittedLabel(Frame1, 780, 345, 420, 195, "Hours", true);

@@ -47,7 +47,8 @@ PrefsDefinition define() {
                              {"titlebarcolor", 8388608},
                              {"titlebarheight", 17}})};
     d.gxLabel3 = hyperlink(2490, 1215, "Visit My Website", about::WebsiteUrl);
-    d.gxLabel2 = hyperlink(840, 705, "E-mail Me", about::EmailUrl);
+    // A little wider than designed: the caption's face stands in for a narrower one.
+    d.gxLabel2 = hyperlink(840, 780, "E-mail Me", about::EmailUrl);
     d.cmdCancel = button(2370, "&Cancel", ":/icons/cross.png");
     return d;
 }

@@ -5,6 +5,8 @@
 namespace forms {
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
+    // A label draws on its parent, beneath the parent's other controls.
+    lower();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackColor(ButtonFace);

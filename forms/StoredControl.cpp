@@ -1,5 +1,7 @@
 #include "forms/StoredControl.h"
 
+#include <QFontDatabase>
+
 namespace forms {
 
 PropertyBag storedBag(std::initializer_list<std::pair<const char*, QVariant>> entries) {
@@ -8,12 +10,23 @@ PropertyBag storedBag(std::initializer_list<std::pair<const char*, QVariant>> en
     return bag;
 }
 
-QVariant storedFont(const char* family, double points, bool bold, bool underline) {
+QFont windowFont(const QString& family, double points, bool bold, bool underline) {
     QFont font(family);
+    // Where Tahoma is not installed, fontconfig would pick a much wider face and captions
+    // sized for Tahoma would be cut; Liberation Sans narrowed a little has its widths.
+    if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 &&
+        !QFontDatabase::hasFamily(family)) {
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        font.setStretch(95);
+    }
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+QVariant storedFont(const char* family, double points, bool bold, bool underline) {
+    return windowFont(QString::fromUtf8(family), points, bold, underline);
 }
 
 }  // namespace forms

@@ -20,6 +20,8 @@ struct StoredControl {
 // red in the low byte).
 PropertyBag storedBag(std::initializer_list<std::pair<const char*, QVariant>> entries);
 
+// A font as a window names it.
+QFont windowFont(const QString& family, double points, bool bold = false, bool underline = false);
 // A stored font entry.
 QVariant storedFont(const char* family, double points, bool bold = false, bool underline = false);
 
