@@ -119,8 +119,8 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     setFixedSize(forms::twipsToPixels(4635), forms::twipsToPixels(4845));
 
     const PrefsDefinition& stored = StoredPrefs();
-    txtPausedMessage = textBox(this, 2490, 3660, 2025, "-PAUSED-", 12,
-                               "message displayed when timer is paused");
+    txtPausedMessage =
+        textBox(this, 2490, 3660, 2025, "-PAUSED-", 12, "message displayed when timer is paused");
     cmdSave = forms::loadControl<gxButton>(this, stored.cmdSave);
 
     Frame2 = place(new forms::Frame(QString(), this), 90, 2430, 4455, 765);
@@ -170,19 +170,20 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     Label5 = fittedLabel(Frame1, 1890, 345, 555, 195, "Minutes", true);
     Label4 = fittedLabel(Frame1, 780, 345, 420, 195, "Hours", true);
 
-    txtMessage = textBox(this, 2490, 4020, 2025, "Your time has expired!", 60,
-                         "custom popup message");
-    chkIsPopMessage = checkBox(this, 150, 4050, 2355, "Popup message at times-up:",
-                               "popup a message after time has elapsed");
+    txtMessage =
+        textBox(this, 2490, 4020, 2025, "Your time has expired!", 60, "custom popup message");
+    chkIsPopMessage =
+        checkBox(this, 150, 4050, 2355,
+                 "Popup message at times-up:", "popup a message after time has elapsed");
     cmdCancel = forms::loadControl<gxButton>(this, stored.cmdCancel);
     Label1 = fittedLabel(this, 1290, 3690, 1170, 195, "Pause message:", false);
     Label1->setTextAlignment(forms::Label::RightJustify);
     Label12 = fittedLabel(this, 1065, 3330, 1395, 195, "Time's up message:", false);
     Label12->setTextAlignment(forms::Label::RightJustify);
 
-    QWidget* order[] = {txtHours,          txtMinutes,       txtSeconds,      chkIsWarning,
-                        txtWarnHrs,        txtWarnMins,      txtWarnSecs,     txtTimesUpMessage,
-                        txtPausedMessage,  chkIsPopMessage,  txtMessage,      cmdSave,
+    QWidget* order[] = {txtHours,         txtMinutes,      txtSeconds,  chkIsWarning,
+                        txtWarnHrs,       txtWarnMins,     txtWarnSecs, txtTimesUpMessage,
+                        txtPausedMessage, chkIsPopMessage, txtMessage,  cmdSave,
                         cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -209,7 +210,8 @@ void Prefs::Show(QWidget* owner, std::function<void()> UpdateTime) {
 void Prefs::Form_Load() {
     // Where "PrefLeft" or "PrefTop" does not read as a place, that edge centres the dialog
     // on the main window's screen.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     auto edge = [](const char* key) -> std::optional<int> {
         const auto twips = settings::parseSingle(SettingsFile.GetKey("Settings", key, "1500"));
@@ -316,6 +318,8 @@ void Prefs::done(int result) {
 }
 
 void Prefs::Form_Unload(bool&) {
-    SettingsFile.SaveKey("Settings", "PrefLeft", settings::formatSingle(float(forms::pixelsToTwips(x()))));
-    SettingsFile.SaveKey("Settings", "PrefTop", settings::formatSingle(float(forms::pixelsToTwips(y()))));
+    SettingsFile.SaveKey("Settings", "PrefLeft",
+                         settings::formatSingle(float(forms::pixelsToTwips(x()))));
+    SettingsFile.SaveKey("Settings", "PrefTop",
+                         settings::formatSingle(float(forms::pixelsToTwips(y()))));
 }

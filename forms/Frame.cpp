@@ -36,8 +36,8 @@ void Frame::paintEvent(QPaintEvent*) {
     const QRect text(CaptionLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
     p.fillRect(text.adjusted(-CaptionPad, 0, CaptionPad, 0), palette().color(QPalette::Window));
     p.setFont(m_captionFont);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
 }
 

@@ -40,8 +40,10 @@ QStringList keysOf(const char* section) {
     bool inSection = false;
     for (const QByteArray& line : settingsFile().split('\n')) {
         const QString text = QString::fromUtf8(line).trimmed();
-        if (text.startsWith('[')) inSection = text == QStringLiteral("[%1]").arg(section);
-        else if (inSection && text.contains('=')) keys << text.section('=', 0, 0);
+        if (text.startsWith('['))
+            inSection = text == QStringLiteral("[%1]").arg(section);
+        else if (inSection && text.contains('='))
+            keys << text.section('=', 0, 0);
     }
     return keys;
 }
@@ -151,10 +153,10 @@ private slots:
     void tabOrder() {
         open();
         const QList<QWidget*> order = {
-            console->txtHours,          console->txtMinutes,       console->txtSeconds,
-            console->chkIsWarning,      console->txtWarnHrs,       console->txtWarnMins,
-            console->txtWarnSecs,       console->txtTimesUpMessage, console->txtPausedMessage,
-            console->chkIsPopMessage,   console->cmdSave,          console->cmdCancel};
+            console->txtHours,        console->txtMinutes,        console->txtSeconds,
+            console->chkIsWarning,    console->txtWarnHrs,        console->txtWarnMins,
+            console->txtWarnSecs,     console->txtTimesUpMessage, console->txtPausedMessage,
+            console->chkIsPopMessage, console->cmdSave,           console->cmdCancel};
         // txtMessage is disabled with the default settings, so Tab passes it by.
         for (QWidget* expected : order) {
             QTRY_COMPARE(QApplication::focusWidget(), expected);
@@ -168,24 +170,78 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("minutes beyond 59") << "txtMinutes" << "75" << "59" << "0:59:00";
-        QTest::newRow("hours beyond 23") << "txtHours" << "30" << "23" << "23:15:00";
-        QTest::newRow("negative") << "txtMinutes" << "-5" << "0" << "0:00:00";
-        QTest::newRow("no number") << "txtHours" << "abc" << "0" << "0:15:00";
-        QTest::newRow("leading zeros") << "txtMinutes" << "007" << "7" << "0:07:00";
-        QTest::newRow("blank between digits") << "txtMinutes" << "1 5" << "15" << "0:15:00";
-        QTest::newRow("trailing letters") << "txtMinutes" << "12abc" << "12" << "0:12:00";
-        QTest::newRow("fraction kept") << "txtMinutes" << "12.5" << "12.5" << "0:13:00";
-        QTest::newRow("half a second") << "txtSeconds" << ".5" << "0.5" << "0:15:01";
-        QTest::newRow("seconds padded") << "txtSeconds" << "5" << "5" << "0:15:05";
-        QTest::newRow("hexadecimal") << "txtHours" << "&H1F" << "23" << "23:15:00";
-        QTest::newRow("octal") << "txtMinutes" << "&o17" << "15" << "0:15:00";
-        QTest::newRow("exponent") << "txtHours" << "2E1" << "20" << "20:15:00";
-        QTest::newRow("D exponent") << "txtSeconds" << "1d1" << "10" << "0:15:10";
-        QTest::newRow("comma is no point") << "txtMinutes" << "1,5" << "1" << "0:01:00";
-        QTest::newRow("beyond a double") << "txtHours" << "1e999" << "23" << "23:15:00";
-        QTest::newRow("warning minutes") << "txtWarnMins" << "75" << "59" << "0:15:00";
-        QTest::newRow("warning hours") << "txtWarnHrs" << "-1" << "0" << "0:15:00";
+        QTest::newRow("minutes beyond 59") << "txtMinutes"
+                                           << "75"
+                                           << "59"
+                                           << "0:59:00";
+        QTest::newRow("hours beyond 23") << "txtHours"
+                                         << "30"
+                                         << "23"
+                                         << "23:15:00";
+        QTest::newRow("negative") << "txtMinutes"
+                                  << "-5"
+                                  << "0"
+                                  << "0:00:00";
+        QTest::newRow("no number") << "txtHours"
+                                   << "abc"
+                                   << "0"
+                                   << "0:15:00";
+        QTest::newRow("leading zeros") << "txtMinutes"
+                                       << "007"
+                                       << "7"
+                                       << "0:07:00";
+        QTest::newRow("blank between digits") << "txtMinutes"
+                                              << "1 5"
+                                              << "15"
+                                              << "0:15:00";
+        QTest::newRow("trailing letters") << "txtMinutes"
+                                          << "12abc"
+                                          << "12"
+                                          << "0:12:00";
+        QTest::newRow("fraction kept") << "txtMinutes"
+                                       << "12.5"
+                                       << "12.5"
+                                       << "0:13:00";
+        QTest::newRow("half a second") << "txtSeconds"
+                                       << ".5"
+                                       << "0.5"
+                                       << "0:15:01";
+        QTest::newRow("seconds padded") << "txtSeconds"
+                                        << "5"
+                                        << "5"
+                                        << "0:15:05";
+        QTest::newRow("hexadecimal") << "txtHours"
+                                     << "&H1F"
+                                     << "23"
+                                     << "23:15:00";
+        QTest::newRow("octal") << "txtMinutes"
+                               << "&o17"
+                               << "15"
+                               << "0:15:00";
+        QTest::newRow("exponent") << "txtHours"
+                                  << "2E1"
+                                  << "20"
+                                  << "20:15:00";
+        QTest::newRow("D exponent") << "txtSeconds"
+                                    << "1d1"
+                                    << "10"
+                                    << "0:15:10";
+        QTest::newRow("comma is no point") << "txtMinutes"
+                                           << "1,5"
+                                           << "1"
+                                           << "0:01:00";
+        QTest::newRow("beyond a double") << "txtHours"
+                                         << "1e999"
+                                         << "23"
+                                         << "23:15:00";
+        QTest::newRow("warning minutes") << "txtWarnMins"
+                                         << "75"
+                                         << "59"
+                                         << "0:15:00";
+        QTest::newRow("warning hours") << "txtWarnHrs"
+                                       << "-1"
+                                       << "0"
+                                       << "0:15:00";
     }
     void fieldRules() {
         QFETCH(QString, field);
@@ -216,8 +272,8 @@ private slots:
         QTest::newRow("hex without digits") << "&H" << 0.0 << "0";
         QTest::newRow("large") << "1e15" << 1e15 << "1E+15";
         QTest::newRow("small") << "0.00001" << 1e-5 << "1E-05";
-        QTest::newRow("fifteen digits") << "0.1234567890123456789" << 0.1234567890123456789
-                                        << "0.123456789012346";
+        QTest::newRow("fifteen digits")
+            << "0.1234567890123456789" << 0.1234567890123456789 << "0.123456789012346";
     }
     void numberForms() {
         QFETCH(QString, text);
@@ -338,13 +394,34 @@ private slots:
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("halves to even down") << "0" << "12.5" << "0" << "0:12:00";
-        QTest::newRow("halves to even up") << "0" << "13.5" << "0" << "0:14:00";
-        QTest::newRow("minutes carry") << "0" << "75" << "0" << "1:15:00";
-        QTest::newRow("hours wrap") << "30" << "0" << "0" << "6:00:00";
-        QTest::newRow("negative borrows") << "0" << "-5" << "0" << "23:55:00";
-        QTest::newRow("no number keeps it") << "0" << "1 5" << "0" << "0:15:00";
-        QTest::newRow("beyond 16 bits keeps it") << "0" << "40000" << "0" << "0:15:00";
+        QTest::newRow("halves to even down") << "0"
+                                             << "12.5"
+                                             << "0"
+                                             << "0:12:00";
+        QTest::newRow("halves to even up") << "0"
+                                           << "13.5"
+                                           << "0"
+                                           << "0:14:00";
+        QTest::newRow("minutes carry") << "0"
+                                       << "75"
+                                       << "0"
+                                       << "1:15:00";
+        QTest::newRow("hours wrap") << "30"
+                                    << "0"
+                                    << "0"
+                                    << "6:00:00";
+        QTest::newRow("negative borrows") << "0"
+                                          << "-5"
+                                          << "0"
+                                          << "23:55:00";
+        QTest::newRow("no number keeps it") << "0"
+                                            << "1 5"
+                                            << "0"
+                                            << "0:15:00";
+        QTest::newRow("beyond 16 bits keeps it") << "0"
+                                                 << "40000"
+                                                 << "0"
+                                                 << "0:15:00";
     }
     void saveTakesTheFieldsAsTheyStand() {
         QFETCH(QString, hours);
@@ -443,9 +520,9 @@ private slots:
         open();
         gxLabel* banner = console->gxLabel1;
         QVERIFY(banner->Gradient());
-        for (QWidget* w : {(QWidget*)console->pic, (QWidget*)console->Label7,
-                           (QWidget*)console->Label8, (QWidget*)console->Label9,
-                           (QWidget*)console->lblVer})
+        for (QWidget* w :
+             {(QWidget*)console->pic, (QWidget*)console->Label7, (QWidget*)console->Label8,
+              (QWidget*)console->Label9, (QWidget*)console->lblVer})
             QCOMPARE(banner->childAt(w->geometry().center()), nullptr);
         QCOMPARE(banner->childAt(console->gxLabel3->geometry().center()), console->gxLabel3);
         QCOMPARE(console->pic->size(), QSize(32, 32));

@@ -77,7 +77,9 @@ bool Desktop::start(const QByteArray& ini) {
     const QString pid = QString::number(program.processId());
     windowId.clear();
     return QTest::qWaitFor(
-        [&] { return !(windowId = xdotool({"search", "--onlyvisible", "--pid", pid})).isEmpty(); },
+        [&] {
+            return !(windowId = xdotool({"search", "--onlyvisible", "--pid", pid})).isEmpty();
+        },
         30000);
 }
 
@@ -97,7 +99,8 @@ QRect Desktop::windowGeometry(const QString& window) {
 }
 
 QString Desktop::findWindow(const QString& title) {
-    return xdotool({"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
+    return xdotool(
+               {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
         .section('\n', 0, 0);
 }
 

@@ -66,7 +66,8 @@ private slots:
     // The box is a window of its own; closing it must not end the program, whose only
     // window is a tool window.
     void programOutlivesTheTimesUpBox() {
-        QVERIFY(desktop.start("[Settings]\r\nSetTime=0:00:01\r\nIsPopMessage=True\r\nLeft=0\r\nTop=0\r\n"));
+        QVERIFY(desktop.start(
+            "[Settings]\r\nSetTime=0:00:01\r\nIsPopMessage=True\r\nLeft=0\r\nTop=0\r\n"));
         desktop.click({56, 33});
         QString box;
         QTRY_VERIFY_WITH_TIMEOUT(
