@@ -60,7 +60,7 @@ CustomControl::CustomControl(QWidget* parent, int widthTwips, int heightTwips) :
     tmrMouseEnter.setInterval(50);
     connect(&tmrMouseEnter, &QTimer::timeout, this, [this] { tmrMouseEnter_Timer(); });
     resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    m_surface.resize(width(), height());
+    m_surface.resize(width(), height(), devicePixelRatioF());
 }
 
 void CustomControl::Move(double left, double top, double width, double height) {
@@ -133,12 +133,18 @@ bool CustomControl::IsMouseOver() const {
 }
 
 void CustomControl::paintEvent(QPaintEvent*) {
+    // A window moved to a screen of another density draws itself again at that density
+    // before it is shown there.
+    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
+        m_surface.resize(width(), height(), devicePixelRatioF());
+        UserControl_Resize();
+    }
     QPainter p(this);
     p.drawImage(0, 0, m_surface.image());
 }
 
 void CustomControl::resizeEvent(QResizeEvent*) {
-    m_surface.resize(width(), height());
+    m_surface.resize(width(), height(), devicePixelRatioF());
     UserControl_Resize();
 }
 

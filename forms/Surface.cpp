@@ -12,8 +12,16 @@ namespace {
 
 constexpr int DotsPerMeter = int(Surface::DotsPerInch / 0.0254 + 0.5);
 
-QImage blankImage(int width, int height) {
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+// Device pixels from logical pixel x up to, not including, x + 1.
+int device(int x, qreal ratio) {
+    return int(std::floor(x * ratio));
+}
+
+QImage blankImage(int width, int height, qreal ratio) {
+    QImage image(device(std::max(width, 0), ratio), device(std::max(height, 0), ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // Fonts are sized in logical pixels; the painter scales them to the device.
     image.setDotsPerMeterX(DotsPerMeter);
     image.setDotsPerMeterY(DotsPerMeter);
     return image;
@@ -28,15 +36,18 @@ QStringList linesOf(const QString& text) {
 
 }  // namespace
 
-Surface::Surface() : m_image(blankImage(0, 0)) {}
+Surface::Surface() : m_image(blankImage(0, 0, 1)) {}
 
-void Surface::resize(int width, int height) {
-    if (width == m_image.width() && height == m_image.height()) return;
-    QImage next = blankImage(width, height);
+void Surface::resize(int width, int height, qreal devicePixelRatio) {
+    if (width == m_width && height == m_height && devicePixelRatio == m_image.devicePixelRatio())
+        return;
+    QImage next = blankImage(width, height, devicePixelRatio);
     next.fill(toQColor(m_backColor));
     QPainter p(&next);
     p.drawImage(0, 0, m_image);
     m_image = next;
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
 }
 
 void Surface::Cls() {
@@ -49,8 +60,20 @@ void Surface::Cls() {
 }
 
 void Surface::set(int x, int y, const QColor& c) {
-    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-        m_image.setPixel(x, y, c.rgb());
+    fillPixels(x, y, x, y, c.rgb());
+}
+
+void Surface::fillPixels(int left, int top, int right, int bottom, QRgb colour) {
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, m_width - 1), bottom = std::min(bottom, m_height - 1);
+    if (left > right || top > bottom) return;
+    const qreal ratio = m_image.devicePixelRatio();
+    const int x0 = device(left, ratio), x1 = device(right + 1, ratio);
+    const int y1 = device(bottom + 1, ratio);
+    for (int y = device(top, ratio); y < y1; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill(row + x0, row + x1, colour);
+    }
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2) {
@@ -94,32 +117,23 @@ void Surface::straightLine(int x1, int y1, int x2, int y2, QRgb colour) {
         return from < to ? std::pair{from, to - 1} : std::pair{to + 1, from};
     };
     if (y1 == y2) {
-        if (x1 == x2 || y1 < 0 || y1 >= m_image.height()) return;
+        if (x1 == x2) return;
         const auto [a, b] = span(x1, x2);
-        const int l = std::max(a, 0), r = std::min(b, m_image.width() - 1);
-        if (l > r) return;
-        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y1));
-        std::fill(row + l, row + r + 1, colour);
+        fillPixels(a, y1, b, y1, colour);
         return;
     }
-    if (x1 < 0 || x1 >= m_image.width()) return;
     const auto [a, b] = span(y1, y2);
-    const int t = std::max(a, 0), bottom = std::min(b, m_image.height() - 1);
-    for (int y = t; y <= bottom; ++y) reinterpret_cast<QRgb*>(m_image.scanLine(y))[x1] = colour;
+    fillPixels(x1, a, x1, b, colour);
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
-    const QColor colour = toQColor(c);
+    const QRgb colour = toQColor(c).rgb();
     const int l = std::min(x1, x2), r = std::max(x1, x2);
     const int t = std::min(y1, y2), b = std::max(y1, y2);
-    for (int x = std::max(l, 0); x <= std::min(r, m_image.width() - 1); ++x) {
-        set(x, t, colour);
-        set(x, b, colour);
-    }
-    for (int y = std::max(t, 0); y <= std::min(b, m_image.height() - 1); ++y) {
-        set(l, y, colour);
-        set(r, y, colour);
-    }
+    fillPixels(l, t, r, t, colour);
+    fillPixels(l, b, r, b, colour);
+    fillPixels(l, t, l, b, colour);
+    fillPixels(r, t, r, b, colour);
     m_x = x2;
     m_y = y2;
 }
@@ -132,13 +146,8 @@ void Surface::ShadedBox(int left, int top, int right, int bottom, Color frame, C
 }
 
 void Surface::FilledBox(int x1, int y1, int x2, int y2, Color c) {
-    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                            QPoint(std::max(x1, x2), std::max(y1, y2)));  // inclusive corners
-    const QRect clipped = box & m_image.rect();
-    if (!clipped.isEmpty()) {
-        QPainter p(&m_image);
-        p.fillRect(clipped, toQColor(c));
-    }
+    fillPixels(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+               toQColor(c).rgb());
     m_x = x2;
     m_y = y2;
 }

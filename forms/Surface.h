@@ -10,7 +10,9 @@
 namespace forms {
 
 // The persistent drawing surface of a custom control: what is drawn stays until the
-// next clear, and the widget only ever blits it. Coordinates are pixels.
+// next clear, and the widget only ever blits it. Coordinates are logical pixels; on a
+// high-density screen the image holds device pixels, so text and pictures are drawn at
+// the screen's resolution while a one-pixel line stays one logical pixel wide.
 //
 // The raster conventions the controls were drawn for, which QPainter does not give by
 // itself: a line covers its first point and not its last; a box outline and a filled box
@@ -21,12 +23,15 @@ class Surface {
 public:
     Surface();
 
-    // Keeps what is drawn; new area gets the background colour.
-    void resize(int width, int height);
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    double ScaleWidth() const { return m_image.width(); }
-    double ScaleHeight() const { return m_image.height(); }
+    // Keeps what is drawn; new area gets the background colour. The ratio is device
+    // pixels per logical pixel.
+    void resize(int width, int height, qreal devicePixelRatio = 1);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
+    double ScaleWidth() const { return m_width; }
+    double ScaleHeight() const { return m_height; }
+    // In device pixels.
     const QImage& image() const { return m_image; }
 
     Color BackColor() const { return m_backColor; }
@@ -76,8 +81,13 @@ public:
 private:
     void set(int x, int y, const QColor& c);
     void straightLine(int x1, int y1, int x2, int y2, QRgb colour);
+    // Fills the device pixels under the logical pixels left..right, top..bottom (inclusive),
+    // clipped to the surface.
+    void fillPixels(int left, int top, int right, int bottom, QRgb colour);
 
     QImage m_image;
+    int m_width = 0;
+    int m_height = 0;
     Color m_backColor = ButtonFace;
     Color m_foreColor = Black;
     QFont m_font;

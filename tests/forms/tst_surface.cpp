@@ -216,6 +216,69 @@ private slots:
         QCOMPARE(s.CurrentY(), 5 + th);
     }
 
+    // At twice the density the image holds two device pixels a logical pixel each way:
+    // rules stay one logical pixel, text is drawn at the device's resolution.
+    void twiceTheDensity() {
+        forms::Surface s;
+        s.setBackColor(Back);
+        s.resize(7, 4, 2);
+        s.Cls();
+        QCOMPARE(s.width(), 7);
+        QCOMPARE(s.image().size(), QSize(14, 8));
+        s.Line(1, 1, 5, 1, Red);
+        s.PSet(6, 3, Green);
+        s.Box(0, 2, 2, 3, Green);
+        QStringList rows;
+        for (int y = 0; y < 8; ++y) {
+            QString row;
+            for (int x = 0; x < 14; ++x) {
+                const QRgb p = s.image().pixel(x, y);
+                row += p == rgbOf(Back)    ? '.'
+                       : p == rgbOf(Red)   ? 'r'
+                       : p == rgbOf(Green) ? 'g'
+                                           : '?';
+            }
+            rows << row;
+        }
+        QCOMPARE(rows, (QStringList{"..............", "..............", "..rrrrrrrr....",
+                                    "..rrrrrrrr....", "gggggg........", "gggggg........",
+                                    "gggggg......gg", "gggggg......gg"}));
+
+        // The same text at both densities: measured alike, drawn with twice the detail.
+        const auto printed = [](qreal ratio) {
+            forms::Surface t;
+            t.setBackColor(Back);
+            t.resize(40, 20, ratio);
+            t.Cls();
+            t.setFont(QFont("DejaVu Sans", 11));
+            t.setForeColor(Red);
+            t.Print("Sg");
+            return t;
+        };
+        const forms::Surface once = printed(1), twice = printed(2);
+        QCOMPARE(twice.TextWidth("Sg"), once.TextWidth("Sg"));
+        const auto inkBounds = [](const QImage& image) {
+            QRect inked;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != rgbOf(Back)) inked |= QRect(x, y, 1, 1);
+            return inked;
+        };
+        const QRect small = inkBounds(once.image()), large = inkBounds(twice.image());
+        QVERIFY(std::abs(large.width() - 2 * small.width()) <= 2);
+        QVERIFY(std::abs(large.height() - 2 * small.height()) <= 2);
+        // An enlarged image would be made of uniform 2 x 2 blocks.
+        int detailed = 0;
+        for (int y = 0; y + 1 < twice.image().height(); y += 2)
+            for (int x = 0; x + 1 < twice.image().width(); x += 2) {
+                const QImage& i = twice.image();
+                const QRgb p = i.pixel(x, y);
+                detailed +=
+                    p != i.pixel(x + 1, y) || p != i.pixel(x, y + 1) || p != i.pixel(x + 1, y + 1);
+            }
+        QVERIFY(detailed > 10);
+    }
+
     void textIsMeasuredWhole() {
         auto s = blank(10, 10);
         s.setFont(QFont("DejaVu Sans", 10));
