@@ -1,0 +1,40 @@
+#include "Stats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bench {
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const double rank = p / 100.0 * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(std::floor(rank));
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (rank - static_cast<double>(below));
+}
+
+SecondLags secondLags(const std::vector<std::int64_t>& changesNs, std::int64_t firstSecond,
+                      int seconds) {
+    constexpr std::int64_t second = 1'000'000'000;
+    SecondLags result;
+    for (std::int64_t s = firstSecond; s < firstSecond + seconds; ++s) {
+        const std::int64_t start = s * second;
+        const auto first = std::lower_bound(changesNs.begin(), changesNs.end(), start);
+        if (first != changesNs.end() && *first < start + second)
+            result.lagsMs.push_back(static_cast<double>(*first - start) / 1e6);
+        else
+            ++result.missing;
+    }
+    return result;
+}
+
+double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,
+                      double elapsedSeconds) {
+    if (elapsedSeconds <= 0 || ticksPerSecond <= 0) return 0;
+    const double ms = static_cast<double>(ticksAfter - ticksBefore) * 1000.0 /
+                      static_cast<double>(ticksPerSecond);
+    return ms * 60.0 / elapsedSeconds;
+}
+
+}  // namespace bench

@@ -1,0 +1,28 @@
+#pragma once
+
+// The arithmetic of the benchmark, apart from any X or process work so it can be tested.
+#include <cstdint>
+#include <vector>
+
+namespace bench {
+
+// The p-th percentile (0..100) by linear interpolation between the closest ranks, so the
+// 50th of an even count is the mean of the middle two; 0 for no values.
+double percentile(std::vector<double> values, double p);
+
+struct SecondLags {
+    std::vector<double> lagsMs;  // one per second that saw a change
+    int missing = 0;             // seconds that saw none
+};
+
+// Matches each wall-clock second [S, S+1) from firstSecond on, for that many seconds, with
+// the first change of the shown time inside it. Times are CLOCK_REALTIME nanoseconds,
+// seconds are whole CLOCK_REALTIME seconds.
+SecondLags secondLags(const std::vector<std::int64_t>& changesNs, std::int64_t firstSecond,
+                      int seconds);
+
+// CPU milliseconds per minute from two readings of utime+stime in clock ticks.
+double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,
+                      double elapsedSeconds);
+
+}  // namespace bench

@@ -1,0 +1,359 @@
+// Measures the timer beside the minimal window, taking turns, on the X display it is given:
+// the delay of each shown second, start-up, memory and CPU. Prints one table.
+#include "Observer.h"
+#include "Program.h"
+#include "Stats.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace bench;
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+struct Options {
+    Subject timer{"timer",
+                  "build-bench/bin/vandrelix-timer",
+                  {},
+                  std::string("[Settings]\r\nLeft=0\r\nTop=0\r\nSetTime=0:05:00\r\n")};
+    Subject minimal{"minimal", "build-bench-tools/bench-minimal", {}, std::nullopt};
+    int lagSeconds = 120;
+    int rounds = 2;
+    int startups = 10;
+    int idleSeconds = 30;
+    int settleSeconds = 5;
+    fs::path raw;
+};
+
+const char kUsage[] = R"(usage: vandrelix-bench [options]
+  --timer PATH          the timer's executable (build-bench/bin/vandrelix-timer)
+  --timer-name NAME     its column's heading (timer)
+  --timer-arg ARG       an argument for it; repeat for more
+  --timer-ini FILE      Timer.ini to put beside it, byte for byte
+                        (default: Left=0, Top=0, SetTime=0:05:00)
+  --no-timer-ini        start it without a Timer.ini
+  --go X,Y              where in its window a click starts the counting (56,33)
+  --minimal PATH        the minimal window (build-bench-tools/bench-minimal)
+  --lag-seconds N       seconds of counting observed per program, over all rounds (120)
+  --rounds N            sessions per program, taking turns (2)
+  --startups N          timed start-ups per program (10)
+  --idle-seconds N      idle CPU window per session (30)
+  --settle N            seconds after start before memory and idle CPU (5)
+  --raw FOLDER          also write every sample there as CSV
+  --quick               20 s of counting in one round, 3 start-ups, 10 s idle
+)";
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        auto number = [&](int& into) {
+            const auto v = value();
+            if (!v) return false;
+            into = std::atoi(v->c_str());
+            return into > 0;
+        };
+        bool ok = true;
+        if (a == "--timer") {
+            const auto v = value();
+            if ((ok = bool(v))) o.timer.executable = *v;
+        } else if (a == "--timer-name") {
+            const auto v = value();
+            if ((ok = bool(v))) o.timer.name = *v;
+        } else if (a == "--timer-arg") {
+            const auto v = value();
+            if ((ok = bool(v))) o.timer.arguments.push_back(*v);
+        } else if (a == "--timer-ini") {
+            const auto v = value();
+            std::ifstream file(v.value_or(""), std::ios::binary);
+            std::ostringstream text;
+            text << file.rdbuf();
+            if ((ok = bool(v) && bool(file))) o.timer.timerIni = text.str();
+        } else if (a == "--no-timer-ini") {
+            o.timer.timerIni.reset();
+        } else if (a == "--go") {
+            const auto v = value();
+            ok = v && std::sscanf(v->c_str(), "%d,%d", &o.timer.goX, &o.timer.goY) == 2;
+        } else if (a == "--minimal") {
+            const auto v = value();
+            if ((ok = bool(v))) o.minimal.executable = *v;
+        } else if (a == "--lag-seconds") {
+            ok = number(o.lagSeconds);
+        } else if (a == "--rounds") {
+            ok = number(o.rounds);
+        } else if (a == "--startups") {
+            ok = number(o.startups);
+        } else if (a == "--idle-seconds") {
+            ok = number(o.idleSeconds);
+        } else if (a == "--settle") {
+            ok = number(o.settleSeconds);
+        } else if (a == "--raw") {
+            const auto v = value();
+            if ((ok = bool(v))) o.raw = *v;
+        } else if (a == "--quick") {
+            o.lagSeconds = 20;
+            o.rounds = 1;
+            o.startups = 3;
+            o.idleSeconds = 10;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << (a == "--help" ? "" : "bad option: " + a + "\n") << kUsage;
+            return std::nullopt;
+        }
+    }
+    o.minimal.goX = o.timer.goX;
+    o.minimal.goY = o.timer.goY;
+    return o;
+}
+
+struct Figures {
+    std::vector<double> mappedMs, paintedMs, rssKiB, pssKiB, privateKiB;
+    std::vector<double> idleCpu, countingCpu, idleCpuExact, countingCpuExact;
+    SecondLags lags;
+};
+
+std::string format(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+void note(const std::string& line) {
+    std::cerr << line << std::endl;
+}
+
+[[noreturn]] void fail(const std::string& why, const Run& run) {
+    std::cerr << "vandrelix-bench: " << why << "\n--- its output ---\n"
+              << run.output() << "------------------" << std::endl;
+    std::exit(1);
+}
+
+// Starts the program and waits until its window is mapped and painted.
+void launch(Observer& x, Run& run, const Subject& subject, Instant& exec) {
+    exec = now();
+    if (!run.start()) fail("could not start " + subject.executable.string(), run);
+    x.follow(run.pid());
+    x.runUntil(exec.monotonic + 30 * kSecond, [&] { return x.painted.has_value(); });
+    if (!x.painted) fail(subject.name + ": no painted window within 30 s", run);
+}
+
+void finish(Observer& x, Run& run) {
+    run.stop();
+    // The next start must not share the screen with this window.
+    x.runUntil(now().monotonic + 5 * kSecond, [&] { return x.destroyed; });
+}
+
+void startUp(Observer& x, const Subject& subject, Figures* figures) {
+    Run run(subject);
+    Instant exec;
+    launch(x, run, subject, exec);
+    if (figures) {
+        figures->mappedMs.push_back(double(x.mapped->monotonic - exec.monotonic) / 1e6);
+        figures->paintedMs.push_back(double(x.painted->monotonic - exec.monotonic) / 1e6);
+    }
+    finish(x, run);
+}
+
+// Clicks there while the window's events keep their true arrival times.
+void click(Observer& x, int atX, int atY) {
+    // The pointer leaves for a far corner, so no hover look changes the window afterwards.
+    const pid_t xdotool =
+        spawn({"xdotool", "mousemove", std::to_string(atX), std::to_string(atY), "sleep", "0.2",
+               "click", "1", "sleep", "0.2", "mousemove", "1270", "1010"});
+    if (!xdotool) {
+        note("could not start xdotool");
+        return;
+    }
+    int status = 0;
+    x.runUntil(now().monotonic + 10 * kSecond,
+               [&] { return waitpid(xdotool, &status, WNOHANG) == xdotool; });
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) note("xdotool failed");
+}
+
+struct Cpu {
+    std::optional<long long> ticks;
+    std::optional<long long> ns;
+    Instant at;
+};
+Cpu readCpu(pid_t pid) {
+    return {readCpuTicks(pid), readCpuNs(pid), now()};
+}
+// From ticks, and exactly from the scheduler's nanoseconds.
+std::pair<double, double> perMinute(const Cpu& before, const Cpu& after) {
+    const double seconds = double(after.at.monotonic - before.at.monotonic) / kSecond;
+    return {cpuMsPerMinute(*before.ticks, *after.ticks, sysconf(_SC_CLK_TCK), seconds),
+            double(*after.ns - *before.ns) / 1e6 * 60 / seconds};
+}
+
+// One sitting: memory and idle CPU after the settle time, then a click and the counting.
+void session(Observer& x, const Subject& subject, const Options& o, int countSeconds,
+             Figures& figures, std::ofstream* raw) {
+    Run run(subject);
+    Instant exec;
+    launch(x, run, subject, exec);
+    const pid_t pid = run.pid();
+
+    x.runUntil(exec.monotonic + o.settleSeconds * kSecond);
+    const auto memory = readMemory(pid);
+    const Cpu idleStart = readCpu(pid);
+    x.runUntil(idleStart.at.monotonic + o.idleSeconds * kSecond);
+    const Cpu idleEnd = readCpu(pid);
+    if (!memory || !idleStart.ticks || !idleEnd.ticks || !idleStart.ns || !idleEnd.ns)
+        fail(subject.name + " ended early", run);
+    figures.rssKiB.push_back(double(memory->rssKiB));
+    figures.pssKiB.push_back(double(memory->pssKiB));
+    figures.privateKiB.push_back(double(memory->privateKiB));
+    const auto [idle, idleExact] = perMinute(idleStart, idleEnd);
+    figures.idleCpu.push_back(idle);
+    figures.idleCpuExact.push_back(idleExact);
+
+    const auto place = x.screenPosition();
+    if (!place) fail(subject.name + ": its window is gone", run);
+    click(x, place->first + subject.goX, place->second + subject.goY);
+
+    // Two whole seconds after the click pass before the first one counted.
+    const Instant clicked = now();
+    const std::int64_t firstSecond = clicked.realtime / kSecond + 3;
+    auto monotonicAt = [&](std::int64_t realtime) {
+        const Instant t = now();
+        return t.monotonic + (realtime - t.realtime);
+    };
+    x.runUntil(monotonicAt(firstSecond * kSecond));
+    const Cpu countStart = readCpu(pid);
+    x.runUntil(monotonicAt((firstSecond + countSeconds) * kSecond));
+    const Cpu countEnd = readCpu(pid);
+    // A change just at the end is still on its way.
+    x.runUntil(countEnd.at.monotonic + kSecond / 10);
+    if (!countStart.ticks || !countEnd.ticks || !countStart.ns || !countEnd.ns)
+        fail(subject.name + " ended while counting", run);
+    const auto [counting, countingExact] = perMinute(countStart, countEnd);
+    figures.countingCpu.push_back(counting);
+    figures.countingCpuExact.push_back(countingExact);
+
+    std::vector<std::int64_t> changes;
+    for (const Instant& c : x.changes) changes.push_back(c.realtime);
+    const SecondLags lags = secondLags(changes, firstSecond, countSeconds);
+    if (lags.lagsMs.empty()) note(subject.name + ": the shown time never changed after the click");
+    figures.lags.lagsMs.insert(figures.lags.lagsMs.end(), lags.lagsMs.begin(), lags.lagsMs.end());
+    figures.lags.missing += lags.missing;
+    const auto inWindow = std::count_if(changes.begin(), changes.end(), [&](std::int64_t c) {
+        return c >= firstSecond * kSecond && c < (firstSecond + countSeconds) * kSecond;
+    });
+    note("  PSS " + std::to_string(memory->pssKiB) + " KiB, private " +
+         std::to_string(memory->privateKiB) + " KiB; CPU idle " + format(idleExact, 2) +
+         ", counting " + format(countingExact, 2) + " ms per minute; " + std::to_string(inWindow) +
+         " changes in " + std::to_string(countSeconds) + " s");
+    if (raw)
+        for (std::int64_t s = firstSecond; s < firstSecond + countSeconds; ++s) {
+            const SecondLags one = secondLags(changes, s, 1);
+            *raw << subject.name << ',' << s << ','
+                 << (one.lagsMs.empty() ? std::string("") : std::to_string(one.lagsMs[0])) << '\n';
+        }
+    finish(x, run);
+}
+
+void row(const std::string& figure, double timer, double minimal, int decimals) {
+    std::printf("%-44s %10s %10s %7s\n", figure.c_str(), format(timer, decimals).c_str(),
+                format(minimal, decimals).c_str(),
+                minimal > 0 ? format(timer / minimal, 2).c_str() : "-");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) return 2;
+    const Options& o = *options;
+    for (const Subject* s : {&o.timer, &o.minimal})
+        if (access(s->executable.c_str(), X_OK) != 0) {
+            std::cerr << "vandrelix-bench: not an executable: " << s->executable << '\n';
+            return 2;
+        }
+    Observer x;
+    if (!x.connected()) {
+        std::cerr << "vandrelix-bench: no X display with the DAMAGE extension\n";
+        return 2;
+    }
+    std::unique_ptr<std::ofstream> raw;
+    if (!o.raw.empty()) {
+        fs::create_directories(o.raw);
+        raw = std::make_unique<std::ofstream>(o.raw / "lag.csv");
+        *raw << "program,second,lag_ms\n";
+    }
+
+    Figures timer, minimal;
+    const Subject* subjects[] = {&o.timer, &o.minimal};
+    Figures* figures[] = {&timer, &minimal};
+
+    // The first start of each reads its files from disk; the rest find them cached.
+    note("warming up");
+    for (const Subject* s : subjects) startUp(x, *s, nullptr);
+    note("start-up x " + std::to_string(o.startups));
+    for (int i = 0; i < o.startups; ++i)
+        for (int k = 0; k < 2; ++k) startUp(x, *subjects[k], figures[k]);
+    for (int r = 0; r < o.rounds; ++r) {
+        // The rounds share the counted seconds; the first ones take what does not divide.
+        const int seconds = o.lagSeconds / o.rounds + (r < o.lagSeconds % o.rounds ? 1 : 0);
+        for (int k = 0; k < 2; ++k) {
+            note("round " + std::to_string(r + 1) + "/" + std::to_string(o.rounds) + ": " +
+                 subjects[k]->name + ", " + std::to_string(seconds) + " s counting");
+            session(x, *subjects[k], o, seconds, *figures[k], raw.get());
+        }
+    }
+    if (raw) {
+        std::ofstream startups(o.raw / "startup.csv");
+        startups << "program,mapped_ms,painted_ms\n";
+        for (int k = 0; k < 2; ++k)
+            for (std::size_t i = 0; i < figures[k]->paintedMs.size(); ++i)
+                startups << subjects[k]->name << ',' << figures[k]->mappedMs[i] << ','
+                         << figures[k]->paintedMs[i] << '\n';
+    }
+
+    const auto median = [](const std::vector<double>& v) { return percentile(v, 50); };
+    std::printf("%-44s %10s %10s %7s\n", "figure", o.timer.name.c_str(), "minimal", "ratio");
+    const std::string counted = std::to_string(o.lagSeconds) + " s";
+    row("second lag median, ms (" + counted + ")", percentile(timer.lags.lagsMs, 50),
+        percentile(minimal.lags.lagsMs, 50), 1);
+    row("second lag p95, ms", percentile(timer.lags.lagsMs, 95),
+        percentile(minimal.lags.lagsMs, 95), 1);
+    row("second lag p99, ms", percentile(timer.lags.lagsMs, 99),
+        percentile(minimal.lags.lagsMs, 99), 1);
+    row("second lag max, ms", percentile(timer.lags.lagsMs, 100),
+        percentile(minimal.lags.lagsMs, 100), 1);
+    row("seconds with no change", timer.lags.missing, minimal.lags.missing, 0);
+    const std::string starts = " (median of " + std::to_string(o.startups) + ")";
+    row("start-up to mapped, ms" + starts, median(timer.mappedMs), median(minimal.mappedMs), 1);
+    row("start-up to first paint, ms" + starts, median(timer.paintedMs), median(minimal.paintedMs),
+        1);
+    const std::string after = " " + std::to_string(o.settleSeconds) + " s after start";
+    row("RSS, MiB," + after, median(timer.rssKiB) / 1024, median(minimal.rssKiB) / 1024, 1);
+    row("PSS, MiB," + after, median(timer.pssKiB) / 1024, median(minimal.pssKiB) / 1024, 1);
+    row("private memory (USS), MiB," + after, median(timer.privateKiB) / 1024,
+        median(minimal.privateKiB) / 1024, 1);
+    row("CPU idle, ms per minute", median(timer.idleCpu), median(minimal.idleCpu), 1);
+    row("CPU counting, ms per minute", median(timer.countingCpu), median(minimal.countingCpu), 1);
+    row("CPU idle, ms per minute (scheduler)", median(timer.idleCpuExact),
+        median(minimal.idleCpuExact), 2);
+    row("CPU counting, ms/min (scheduler)", median(timer.countingCpuExact),
+        median(minimal.countingCpuExact), 2);
+    return 0;
+}

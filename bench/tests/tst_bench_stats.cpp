@@ -1,0 +1,53 @@
+#include "Stats.h"
+
+#include <QTest>
+
+using namespace bench;
+
+class tst_bench_stats : public QObject {
+    Q_OBJECT
+private slots:
+    void percentile_data() {
+        QTest::addColumn<std::vector<double>>("values");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("median of an even count, unsorted")
+            << std::vector<double>{4, 1, 3, 2} << 50.0 << 2.5;
+        QTest::newRow("p99 between the top two")
+            << std::vector<double>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100} << 99.0 << 99.0;
+        QTest::newRow("max") << std::vector<double>{7, 3, 9} << 100.0 << 9.0;
+        QTest::newRow("nothing") << std::vector<double>{} << 50.0 << 0.0;
+    }
+    void percentile() {
+        QFETCH(std::vector<double>, values);
+        QFETCH(double, p);
+        QFETCH(double, expected);
+        QCOMPARE(bench::percentile(values, p), expected);
+    }
+
+    void secondLags_data() {
+        constexpr qint64 s = 1'000'000'000;
+        QTest::addColumn<std::vector<std::int64_t>>("changes");
+        QTest::addColumn<std::vector<double>>("lags");
+        QTest::addColumn<int>("missing");
+        // Seconds 100, 101 and 102 are observed.
+        QTest::newRow("on the second, and just before the next")
+            << std::vector<std::int64_t>{100 * s, 101 * s + 999'000'000, 102 * s + 13'000'000}
+            << std::vector<double>{0, 999, 13} << 0;
+        QTest::newRow("only the first change of a second counts; outside ones do not")
+            << std::vector<std::int64_t>{99 * s + 500'000'000, 100 * s + 40'000'000,
+                                         100 * s + 90'000'000, 102 * s + 5'000'000, 103 * s}
+            << std::vector<double>{40, 5} << 1;
+    }
+    void secondLags() {
+        QFETCH(std::vector<std::int64_t>, changes);
+        QFETCH(std::vector<double>, lags);
+        QFETCH(int, missing);
+        const SecondLags result = bench::secondLags(changes, 100, 3);
+        QCOMPARE(result.lagsMs, lags);
+        QCOMPARE(result.missing, missing);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_bench_stats)
+#include "tst_bench_stats.moc"
