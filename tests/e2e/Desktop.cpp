@@ -65,6 +65,10 @@ bool Desktop::start(const QByteArray& ini) {
     file.write(ini);
     file.close();
 
+    return launch(m_folder.filePath(PROGRAM_NAME));
+}
+
+bool Desktop::launch(const QString& executable) {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished();
@@ -72,7 +76,7 @@ bool Desktop::start(const QByteArray& ini) {
     program.setWorkingDirectory(m_folder.path());
     // What the program says goes to the test's log, to tell why a window never came.
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(m_folder.filePath(PROGRAM_NAME), {});
+    program.start(executable, {});
     if (!program.waitForStarted()) return false;
     const QString pid = QString::number(program.processId());
     windowId.clear();

@@ -38,6 +38,8 @@ public:
     // Starts the program in its folder with these settings and waits for its window;
     // false when no window came.
     bool start(const QByteArray& ini);
+    // Starts that executable from another folder and waits for its window.
+    bool launch(const QString& executable);
     // The program's main window, once started.
     QString windowId;
     QProcess program;
