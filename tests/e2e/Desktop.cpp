@@ -88,18 +88,33 @@ bool Desktop::launch(const QString& executable) {
 }
 
 QRect Desktop::windowGeometry(const QString& window) {
+    // xwininfo gives the inner area on the screen; xdotool counts a frame's offsets twice.
     QRect r;
-    for (const QString& line :
-         xdotool({"getwindowgeometry", "--shell", window.isEmpty() ? windowId : window})
-             .split('\n')) {
-        const QString key = line.section('=', 0, 0);
-        const int value = line.section('=', 1).toInt();
-        if (key == "X") r.moveLeft(value);
-        if (key == "Y") r.moveTop(value);
-        if (key == "WIDTH") r.setWidth(value);
-        if (key == "HEIGHT") r.setHeight(value);
+    const QString id = window.isEmpty() ? windowId : window;
+    QProcess info;
+    info.start("xwininfo", {"-id", id});
+    if (!info.waitForFinished(10000)) return r;
+    for (const QString& line : QString::fromLocal8Bit(info.readAllStandardOutput()).split('\n')) {
+        const QString key = line.section(':', 0, 0).trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (key == "Absolute upper-left X") r.moveLeft(value);
+        if (key == "Absolute upper-left Y") r.moveTop(value);
+        if (key == "Width") r.setWidth(value);
+        if (key == "Height") r.setHeight(value);
     }
     return r;
+}
+
+QPoint Desktop::frameTopLeft(const QString& window) {
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    QProcess prop;
+    prop.start("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    if (!prop.waitForFinished(10000)) return {};
+    const QStringList extents =
+        QString::fromLocal8Bit(prop.readAllStandardOutput()).section('=', 1).split(',');
+    if (extents.size() != 4) return {};
+    return windowGeometry(window).topLeft() -
+           QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
 }
 
 QString Desktop::findWindow(const QString& title) {

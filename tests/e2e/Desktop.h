@@ -44,8 +44,10 @@ public:
     QString windowId;
     QProcess program;
 
-    // A window's place as the X server reports it (the main window's by default).
+    // A window's inner area on the screen (the main window's by default).
     QRect windowGeometry(const QString& window = {});
+    // The top-left corner of the window manager's frame around a window.
+    QPoint frameTopLeft(const QString& window);
     // The first visible window of the program with that title, or empty.
     QString findWindow(const QString& title);
 

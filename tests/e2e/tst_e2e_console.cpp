@@ -43,11 +43,9 @@ private slots:
 
         const QString console = openConsole();
         QVERIFY(!console.isEmpty());
-        const QRect place = desktop.windowGeometry(console);
-        QCOMPARE(place.size(), QSize(309, 323));
-        // The stored place is the frame's corner: the inner area lies right of and below it.
-        QVERIFY(place.left() >= 300 && place.left() < 320);
-        QVERIFY(place.top() >= 200 && place.top() < 240);
+        QCOMPARE(desktop.windowGeometry(console).size(), QSize(309, 323));
+        // The stored place is the frame's outer corner.
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.frameTopLeft(console), QPoint(300, 200), 10000);
 
         // The focus opens in the hours; Tab selects the next field's text.
         xdotool({"windowactivate", "--sync", console});
@@ -80,17 +78,18 @@ private slots:
         xdotool({"type", "--delay", "30", "9"});
         xdotool({"key", "Tab"});
         xdotool({"windowmove", console, "150", "120"});
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(console).topLeft().x() < 200, true, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.frameTopLeft(console) != QPoint(300, 200), 10000);
+        const QPoint moved = desktop.frameTopLeft(console);
         // Cancel sits 158 pixels right and 296 down in the inner area.
-        const QRect inner = desktop.windowGeometry(console);
-        desktop.click(inner.topLeft() + QPoint(158 + 35, 296 + 11));
+        desktop.click(desktop.windowGeometry(console).topLeft() + QPoint(158 + 35, 296 + 11));
         QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(" Timer Console").isEmpty(), 10000);
 
         QCOMPARE(desktop.savedKey("SetTime"), "0:10:00");
-        QVERIFY(desktop.savedKey("PrefLeft") != "4500");
+        QCOMPARE(desktop.savedKey("PrefLeft"), QString::number(moved.x() * 15));
+        QCOMPARE(desktop.savedKey("PrefTop"), QString::number(moved.y() * 15));
         console = openConsole();
         QVERIFY(!console.isEmpty());
-        QCOMPARE(desktop.windowGeometry(console).topLeft(), inner.topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.frameTopLeft(console), moved, 10000);
         xdotool({"windowactivate", "--sync", console});
         xdotool({"key", "Escape"});
         QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(" Timer Console").isEmpty(), 10000);
