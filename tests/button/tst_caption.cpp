@@ -331,9 +331,8 @@ private:
     }
 };
 
-int runCaptionTests(int argc, char** argv) {
-    CaptionTest test;
-    return QTest::qExec(&test, argc, argv);
+QObject* newCaptionTest() {
+    return new CaptionTest;
 }
 
 #include "tst_caption.moc"

@@ -273,9 +273,8 @@ private slots:
     }
 };
 
-int runInputTests(int argc, char** argv) {
-    InputTest test;
-    return QTest::qExec(&test, argc, argv);
+QObject* newInputTest() {
+    return new InputTest;
 }
 
 #include "tst_input.moc"

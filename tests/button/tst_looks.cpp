@@ -423,9 +423,8 @@ private slots:
     }
 };
 
-int runLooksTests(int argc, char** argv) {
-    LooksTest test;
-    return QTest::qExec(&test, argc, argv);
+QObject* newLooksTest() {
+    return new LooksTest;
 }
 
 #include "tst_looks.moc"

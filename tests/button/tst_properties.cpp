@@ -337,9 +337,8 @@ private slots:
     }
 };
 
-int runPropertiesTests(int argc, char** argv) {
-    PropertiesTest test;
-    return QTest::qExec(&test, argc, argv);
+QObject* newPropertiesTest() {
+    return new PropertiesTest;
 }
 
 #include "tst_properties.moc"

@@ -1,8 +1,7 @@
 // One executable for the forms layer: runs each test class in turn.
-#include <QApplication>
-#include <QTest>
+#include "../TestClasses.h"
 
-#include <memory>
+#include <QApplication>
 
 QObject* newTestValues();
 QObject* newTestPropertyBag();
@@ -11,10 +10,6 @@ QObject* newTestCustomControl();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int failed = 0;
-    for (auto* make : {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl}) {
-        const std::unique_ptr<QObject> test(make());
-        failed += QTest::qExec(test.get(), argc, argv);
-    }
-    return failed;
+    return runTestClasses(
+        argc, argv, {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl});
 }

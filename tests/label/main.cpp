@@ -1,8 +1,7 @@
 // One executable for the gradient label: runs each test class in turn.
-#include <QApplication>
-#include <QTest>
+#include "../TestClasses.h"
 
-#include <memory>
+#include <QApplication>
 
 QObject* newTestLabelProperties();
 QObject* newTestLabelPaint();
@@ -10,10 +9,6 @@ QObject* newTestLabelMouse();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int failed = 0;
-    for (auto* make : {newTestLabelProperties, newTestLabelPaint, newTestLabelMouse}) {
-        const std::unique_ptr<QObject> test(make());
-        failed += QTest::qExec(test.get(), argc, argv);
-    }
-    return failed;
+    return runTestClasses(argc, argv,
+                          {newTestLabelProperties, newTestLabelPaint, newTestLabelMouse});
 }

@@ -1,11 +1,14 @@
+// One executable for the settings file: runs each test class in turn.
+#include "../TestClasses.h"
+
 #include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
 
-int runValueFormsTests(int argc, char** argv);
-int runKeyAccessTests(int argc, char** argv);
-int runIniFunctionsTests(int argc, char** argv);
-int runRobustnessTests(int argc, char** argv);
+QObject* newTestValueForms();
+QObject* newTestKeyAccess();
+QObject* newTestIniFunctions();
+QObject* newTestRobustness();
 int rewriteLoop(const QString& path, qint64 start);
 
 int main(int argc, char** argv) {
@@ -13,10 +16,6 @@ int main(int argc, char** argv) {
     // The robustness suite starts this binary again as the writer it kills.
     if (argc == 4 && std::strcmp(argv[1], "--rewrite-loop") == 0)
         return rewriteLoop(QString::fromLocal8Bit(argv[2]), std::atoll(argv[3]));
-    int failed = 0;
-    failed += runValueFormsTests(argc, argv);
-    failed += runKeyAccessTests(argc, argv);
-    failed += runIniFunctionsTests(argc, argv);
-    failed += runRobustnessTests(argc, argv);
-    return failed;
+    return runTestClasses(
+        argc, argv, {newTestValueForms, newTestKeyAccess, newTestIniFunctions, newTestRobustness});
 }

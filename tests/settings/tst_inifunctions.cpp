@@ -366,9 +366,8 @@ private slots:
     }
 };
 
-int runIniFunctionsTests(int argc, char** argv) {
-    TestIniFunctions t;
-    return QTest::qExec(&t, argc, argv);
+QObject* newTestIniFunctions() {
+    return new TestIniFunctions;
 }
 
 #include "tst_inifunctions.moc"

@@ -261,9 +261,8 @@ private slots:
     }
 };
 
-int runKeyAccessTests(int argc, char** argv) {
-    TestKeyAccess t;
-    return QTest::qExec(&t, argc, argv);
+QObject* newTestKeyAccess() {
+    return new TestKeyAccess;
 }
 
 #include "tst_keyaccess.moc"

@@ -197,9 +197,8 @@ private slots:
     }
 };
 
-int runRobustnessTests(int argc, char** argv) {
-    TestRobustness t;
-    return QTest::qExec(&t, argc, argv);
+QObject* newTestRobustness() {
+    return new TestRobustness;
 }
 
 #include "tst_robustness.moc"

@@ -225,9 +225,8 @@ private slots:
     }
 };
 
-int runValueFormsTests(int argc, char** argv) {
-    TestValueForms t;
-    return QTest::qExec(&t, argc, argv);
+QObject* newTestValueForms() {
+    return new TestValueForms;
 }
 
 #include "tst_valueforms.moc"
