@@ -100,6 +100,8 @@ Main::Main(const WallClock& clock)
     connect(bGo, &gxButton::Click, this, &Main::bGo_Click);
     connect(bPause, &gxButton::Click, this, &Main::bPause_Click);
     connect(bReset, &gxButton::Click, this, &Main::bReset_Click);
+    BuildMenu();
+    ConnectMouse();
 
     Move(15, 15, 3585, 1995);
     forms::keepPlaceWhenShown(*this);
@@ -121,6 +123,11 @@ void Main::Form_Load() {
     ReadSetting(State.IsSticky, "Settings", "IsSticky", formatTruth(true), parseTruth);
     ReadSetting(State.StickyDistance, "Hidden", "StickyDistance", "300", parseInt32);
     ReadSetting(State.IsSilent, "Settings", "IsSilent", formatTruth(false), parseTruth);
+
+    mnuFullScreen->setChecked(State.IsFullScreen);
+    mnuOnTop->setChecked(State.IsOnTop);
+    mnuSticky->setChecked(State.IsSticky);
+    mnuShhhh->setChecked(State.IsSilent);
 
     mGlobal::SetLayout(*this, State.IsFullScreen);
     mGlobal::SetOnTop(*this, State.IsOnTop);
@@ -149,11 +156,13 @@ void Main::closeEvent(QCloseEvent* event) {
 }
 
 void Main::Form_Unload(bool&) {
-    if (!State.IsFullScreen) {
-        SettingsFile.SaveKey("Settings", "Left", settings::formatSingle(float(Left())));
-        SettingsFile.SaveKey("Settings", "Top", settings::formatSingle(float(Top())));
-    }
+    if (!State.IsFullScreen) SavePlace();
     QCoreApplication::exit(0);
+}
+
+void Main::SavePlace() {
+    SettingsFile.SaveKey("Settings", "Left", settings::formatSingle(float(Left())));
+    SettingsFile.SaveKey("Settings", "Top", settings::formatSingle(float(Top())));
 }
 
 double Main::Left() const {

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+
+class QAction;
+class QMenu;
 
 // The countdown window: a borderless black strip without a task-bar button that shows the
 // remaining time and the EXIT, GO!, PAUSE and RESET buttons, or the whole screen with the
@@ -34,6 +38,23 @@ public:
     void bPause_Click();
     void bReset_Click();
     void bExit_Click();
+    // Mouse buttons are the bits of forms::CustomControl: 1 left, 2 right, 4 middle. A move
+    // gives the buttons held, the others the one that changed.
+    void lblTimer_MouseDown(short Button);
+    void lblTimer_MouseMove(short Button);
+    void lblTimer_MouseUp(short Button);
+    void lblTimerBig_MouseUp(short Button);
+    void Form_MouseUp(short Button);
+    void mnuOnTop_Click();
+    void mnuFullScreen_Click();
+    void mnuSticky_Click();
+    void mnuShhhh_Click();
+    void mnuControlPanel_Click();
+    void mnuExit_Click();
+
+    // Both wait until what they show has closed. Tests put their own in place.
+    std::function<void()> PopupMenu;    // mnuMenu at the pointer
+    std::function<void()> ShowConsole;  // the console, modally
 
     double Left() const;
     double Top() const;
@@ -57,15 +78,30 @@ public:
     gxButton* bPause;
     gxButton* bReset;
     QLabel* lblTimer;  // on lblBgText, under pic1
+    QMenu* mnuMenu;    // only ever a pop-up
+    QAction* mnuOnTop;
+    QAction* mnuFullScreen;
+    QAction* mnuSticky;
+    QAction* mnuShhhh;
+    QAction* sep11;
+    QAction* mnuControlPanel;
+    QAction* sep12;
+    QAction* mnuExit;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Form_Unload(bool& Cancel);
     void BringOntoScreen();
+    // The compact window's place, to "Left" and "Top".
+    void SavePlace();
     void Dock();
+    void BuildMenu();
+    void ConnectMouse();
+    void SnapToScreenEdges();
     void Expire();
 
     void ShowInTimeLabels(const QString& text);

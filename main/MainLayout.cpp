@@ -2,6 +2,7 @@
 // whole screen above a task-bar strip with the time in large type.
 #include "forms/Screen.h"
 #include "forms/Units.h"
+#include "main/BigTimeFont.h"
 #include "main/Main.h"
 #include "main/mGlobal.h"
 #include "settings/ValueForms.h"
@@ -25,12 +26,16 @@ void FullScreenLayout(Main& form) {
     QFont& big = form.lblTimerBig->Font();
     const QString name = SettingsFile.GetKey("Hidden", "BigFontName", "Arial");
     if (!name.trimmed().isEmpty()) big.setFamily(name);
-    const QString defaultSize = formatSingle(float(form.ScaleHeight() / 30));
+    // The default size is measured in the font as it will be drawn, boldness included.
+    const auto bold = parseTruth(SettingsFile.GetKey("Hidden", "BigFontBold", "True"));
+    QFont drawn = big;
+    if (bold) drawn.setBold(*bold);
+    const QString defaultSize =
+        formatSingle(DefaultBigFontSize(drawn, form.ScaleWidth(), form.ScaleHeight()));
     if (const auto size = parseSingle(SettingsFile.GetKey("Hidden", "BigFontSize", defaultSize));
         size && *size > 0)
         big.setPointSizeF(*size);
-    if (const auto bold = parseTruth(SettingsFile.GetKey("Hidden", "BigFontBold", "True")))
-        big.setBold(*bold);
+    if (bold) big.setBold(*bold);
     form.gxlLogo->setCaption(SettingsFile.GetKey("Hidden", "LogoText", QString()));
 
     form.lblTimerBig->show();

@@ -1,10 +1,75 @@
 #include "main/mGlobal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace mGlobal {
+
+namespace {
+
+// Moves a window by the pointer's travel since the button went down, until the left button
+// is let go. Meanwhile it takes every widget's mouse event, so nothing under the pointer
+// reacts to the drag.
+class WindowDrag : public QObject {
+public:
+    explicit WindowDrag(QWidget& window) : m_window(window), m_start(window.pos()) {}
+    ~WindowDrag() override { finish(); }
+
+    void run() {
+        qApp->installEventFilter(this);
+        m_window.grabMouse();
+        m_loop.exec();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+            case QEvent::MouseMove:
+                // No left button: its release went past us (another grab took the pointer).
+                // Travel counts from where the button went down, not from where the pointer
+                // had got to when the drag began: a quick move is not lost.
+                if (mouse->buttons() & Qt::LeftButton)
+                    m_window.move(m_start + (mouse->globalPosition() -
+                                             mouse->points().first().globalPressPosition())
+                                                .toPoint());
+                else
+                    finish();
+                return true;
+            case QEvent::MouseButtonRelease:
+                if (mouse->button() == Qt::LeftButton) finish();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    // Stops taking the mouse at once: a message box shown by a tick inside the drag must
+    // get its clicks even before the loop unwinds.
+    void finish() {
+        if (m_done) return;
+        m_done = true;
+        qApp->removeEventFilter(this);
+        m_window.releaseMouse();
+        m_loop.quit();
+    }
+
+    QWidget& m_window;
+    const QPoint m_start;
+    QEventLoop m_loop;
+    bool m_done = false;
+};
+
+}  // namespace
 
 TimerState State;
 clsINIFunctions SettingsFile;
@@ -15,14 +80,16 @@ QString ProgramFolder() {
 }
 
 void SetOnTop(QWidget& form, bool IsOnTop) {
-    // Changing a window flag hides a shown window; show it again where it stood.
-    const bool wasVisible = form.isVisible();
-    const QPoint place = form.pos();
-    form.setWindowFlag(Qt::WindowStaysOnTopHint, IsOnTop);
-    if (wasVisible) {
-        form.move(place);
-        form.show();
-    }
+    // Telling the window system directly keeps the shown window as it is: changing the
+    // widget's flags would hide it and make it a new native window.
+    const Qt::WindowFlags flags = form.windowFlags().setFlag(Qt::WindowStaysOnTopHint, IsOnTop);
+    form.overrideWindowFlags(flags);
+    if (QWindow* window = form.windowHandle()) window->setFlags(flags);
+}
+
+void DragWindow(QWidget& form) {
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+    WindowDrag(form).run();
 }
 
 void PlayWave(const QString& path) {

@@ -51,6 +51,11 @@ void SetLayout(Main& form, bool IsFullScreen);
 // Puts the window into or out of the band above all others, where it stands.
 void SetOnTop(QWidget& form, bool IsOnTop);
 
+// Moves the window with the pointer while the left button is held, and returns once it is
+// let go (at once when it is not held). Events go on meanwhile, so the countdown keeps
+// running.
+void DragWindow(QWidget& form);
+
 // Starts the cue and returns at once; silence when the file is missing or there is no
 // sound device.
 void PlayWave(const QString& path);

@@ -94,9 +94,13 @@ private slots:
         QTest::addColumn<double>("fontSize");
         QTest::addColumn<bool>("fontBold");
         QTest::addColumn<QString>("logo");
+        // A thirtieth of the height (369 points) would cut the time at both sides.
         QTest::newRow("no hidden keys")
             << QByteArray() << QRect(0, 0, 1024, 738) << QRect(0, 184, 1024, 369) << "Arial"
-            << 369.0 << true << "";
+            << 182.0 << true << "";
+        QTest::newRow("a stored size too large for the screen")
+            << QByteArray("[Hidden]\nBigFontSize=369\n") << QRect(0, 0, 1024, 738)
+            << QRect(0, 184, 1024, 369) << "Arial" << 369.0 << true << "";
         QTest::newRow("hidden keys")
             << QByteArray(
                    "[Hidden]\nTaskBarHeight=0\nBigFontName=DejaVu Serif\n"
@@ -106,7 +110,7 @@ private slots:
         // The window keeps its designed place and size; the rest follows from that size.
         QTest::newRow("task-bar height not a number")
             << QByteArray("[Hidden]\nTaskBarHeight=abc\n") << QRect(1, 1, 239, 133)
-            << QRect(0, 33, 239, 66) << "Arial" << 66.5 << true << "";
+            << QRect(0, 33, 239, 66) << "Arial" << 42.0 << true << "";
         QTest::newRow("font values the font does not take")
             << QByteArray("[Hidden]\nBigFontSize=-5\nBigFontBold=heavy\n") << QRect(0, 0, 1024, 738)
             << QRect(0, 184, 1024, 369) << "Arial" << 24.0 << true << "";

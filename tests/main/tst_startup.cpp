@@ -5,8 +5,10 @@
 #include "main/mGlobal.h"
 #include "settings/ValueForms.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 using mGlobal::State;
@@ -15,6 +17,14 @@ namespace {
 
 QString truth(bool value) {
     return settings::formatTruth(value);
+}
+
+// The pop-up menu's entries that bear a check mark.
+QString marks(const Main& form) {
+    QStringList checked;
+    for (const QAction* action : form.mnuMenu->actions())
+        if (action->isChecked()) checked << action->text();
+    return checked.join(", ");
 }
 
 // Everything start-up decides, by name.
@@ -38,6 +48,7 @@ QMap<QString, QString> describe(const Main& form) {
         {"shown", form.lblTimer->text() + (form.lblTimerBig->Caption() == form.lblTimer->text()
                                                ? QString()
                                                : " (big label differs)")},
+        {"marks", marks(form)},
         {"ready", truth(State.IsStopped && !form.t.isActive() && !State.IsTicking &&
                         State.RemainingTime == State.SetTime &&
                         form.lblTimerBig->Forecolor() == forms::White)},
@@ -59,6 +70,7 @@ const QStringList Defaults = {"SetTime=0:15:00",
                               "topmost=True",
                               "geometry=0,0 163x42",
                               "shown=0:15:00",
+                              "marks=Always on top, Sticky",
                               "ready=True"};
 
 }  // namespace
@@ -85,12 +97,22 @@ private slots:
                    "PausedMessage=<b>Hold</b>\nIsWarning=False\nWarnTime=0:00:30\n"
                    "IsSticky=False\nIsSilent=True\nLeft=1500\nTop=3000\n"
                    "[Hidden]\nStickyDistance=120\n")
-            << QStringList{
-                   "SetTime=1:02:03",         "IsOnTop=False",       "IsPopMessage=True",
-                   "PopMessage=Wake up",      "TimesUpMessage=Done", "PausedMessage=<b>Hold</b>",
-                   "IsWarning=False",         "WarnTime=0:00:30",    "IsSticky=False",
-                   "IsSilent=True",           "StickyDistance=120",  "topmost=False",
-                   "geometry=100,200 163x42", "shown=1:02:03",       "ready=True"};
+            << QStringList{"SetTime=1:02:03",
+                           "IsOnTop=False",
+                           "IsPopMessage=True",
+                           "PopMessage=Wake up",
+                           "TimesUpMessage=Done",
+                           "PausedMessage=<b>Hold</b>",
+                           "IsWarning=False",
+                           "WarnTime=0:00:30",
+                           "IsSticky=False",
+                           "IsSilent=True",
+                           "StickyDistance=120",
+                           "topmost=False",
+                           "geometry=100,200 163x42",
+                           "shown=1:02:03",
+                           "ready=True",
+                           "marks=Shhhhh!"};
         QTest::newRow("empty values give the defaults")
             << QByteArray("[Settings]\nSetTime=\nIsOnTop=\nTimesUpMessage=\nWarnTime=\n")
             << QStringList{"SetTime=0:15:00", "IsOnTop=True", "TimesUpMessage=TIME'S UP!",
@@ -126,7 +148,8 @@ private slots:
             << QStringList{"geometry=1,1 239x133"};
         QTest::newRow("full screen")
             << QByteArray("[Settings]\nIsFullScreen=True\nLeft=1500\n")
-            << QStringList{"IsFullScreen=True", "geometry=0,0 1024x738", "shown=0:15:00"};
+            << QStringList{"IsFullScreen=True", "geometry=0,0 1024x738", "shown=0:15:00",
+                           "marks=Always on top, Full Screen mode, Sticky"};
     }
     void formLoad() {
         QFETCH(QByteArray, ini);

@@ -1,0 +1,87 @@
+// The pop-up menu: the window's options, the console and Exit. Every option is written to
+// Timer.ini as soon as it changes, so it survives a crash.
+#include "console/Prefs.h"
+#include "main/Main.h"
+#include "main/mGlobal.h"
+#include "settings/ValueForms.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+using mGlobal::SettingsFile;
+using mGlobal::State;
+
+namespace {
+
+QAction* addCheckable(QMenu* menu, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    return action;
+}
+
+void SaveTruth(const char* key, bool value) {
+    SettingsFile.SaveKey("Settings", key, settings::formatTruth(value));
+}
+
+}  // namespace
+
+void Main::BuildMenu() {
+    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
+    mnuOnTop = addCheckable(mnuMenu, QStringLiteral("Always on top"));
+    mnuFullScreen = addCheckable(mnuMenu, QStringLiteral("Full Screen mode"));
+    mnuSticky = addCheckable(mnuMenu, QStringLiteral("Sticky"));
+    mnuShhhh = addCheckable(mnuMenu, QStringLiteral("Shhhhh!"));
+    sep11 = mnuMenu->addSeparator();
+    mnuControlPanel = mnuMenu->addAction(QStringLiteral("Control Panel"));
+    sep12 = mnuMenu->addSeparator();
+    mnuExit = mnuMenu->addAction(QStringLiteral("Exit"));
+
+    connect(mnuOnTop, &QAction::triggered, this, &Main::mnuOnTop_Click);
+    connect(mnuFullScreen, &QAction::triggered, this, &Main::mnuFullScreen_Click);
+    connect(mnuSticky, &QAction::triggered, this, &Main::mnuSticky_Click);
+    connect(mnuShhhh, &QAction::triggered, this, &Main::mnuShhhh_Click);
+    connect(mnuControlPanel, &QAction::triggered, this, &Main::mnuControlPanel_Click);
+    connect(mnuExit, &QAction::triggered, this, &Main::mnuExit_Click);
+
+    PopupMenu = [this] { mnuMenu->exec(QCursor::pos()); };
+    ShowConsole = [this] { Prefs::Show(this, [this] { UpdateTime(); }); };
+}
+
+// A checkable entry has toggled its own mark by the time it is triggered; the flags follow
+// the mark.
+
+void Main::mnuOnTop_Click() {
+    State.IsOnTop = mnuOnTop->isChecked();
+    mGlobal::SetOnTop(*this, State.IsOnTop);
+    SaveTruth("IsOnTop", State.IsOnTop);
+}
+
+void Main::mnuFullScreen_Click() {
+    // The compact place is where the compact layout comes back to.
+    if (!State.IsFullScreen) SavePlace();
+    State.IsFullScreen = mnuFullScreen->isChecked();
+    mGlobal::SetLayout(*this, State.IsFullScreen);
+    SaveTruth("IsFullScreen", State.IsFullScreen);
+}
+
+void Main::mnuSticky_Click() {
+    State.IsSticky = mnuSticky->isChecked();
+    SaveTruth("IsSticky", State.IsSticky);
+}
+
+void Main::mnuShhhh_Click() {
+    State.IsSilent = mnuShhhh->isChecked();
+    SaveTruth("IsSilent", State.IsSilent);
+}
+
+// The console could not stand above a topmost window.
+void Main::mnuControlPanel_Click() {
+    mGlobal::SetOnTop(*this, false);
+    ShowConsole();
+    mGlobal::SetOnTop(*this, State.IsOnTop);
+}
+
+void Main::mnuExit_Click() {
+    bExit_Click();
+}
