@@ -105,8 +105,8 @@ std::optional<Memory> readMemory(pid_t pid) {
             memory.rssKiB = kib, rss = true;
         else if (key == "Pss:" && rollup >> kib >> unit)
             memory.pssKiB = kib, pss = true;
-        else if ((key == "Private_Clean:" || key == "Private_Dirty:") && rollup >> kib >> unit)
-            memory.privateKiB += kib;
+        else if (key == "Private_Dirty:" && rollup >> kib >> unit)
+            memory.privateDirtyKiB = kib;
     }
     if (!rss || !pss) return std::nullopt;
     return memory;

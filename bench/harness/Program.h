@@ -43,7 +43,9 @@ private:
 struct Memory {
     long long rssKiB = 0;
     long long pssKiB = 0;
-    long long privateKiB = 0;  // what no other process shares, whatever else runs
+    // Written pages of its own: unlike PSS and clean private pages, not changed by other
+    // processes mapping the same libraries.
+    long long privateDirtyKiB = 0;
 };
 std::optional<Memory> readMemory(pid_t pid);
 // utime + stime of the whole process, in clock ticks.

@@ -126,7 +126,7 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 struct Figures {
-    std::vector<double> mappedMs, paintedMs, rssKiB, pssKiB, privateKiB;
+    std::vector<double> mappedMs, paintedMs, rssKiB, pssKiB, privateDirtyKiB;
     std::vector<double> idleCpu, countingCpu, idleCpuExact, countingCpuExact;
     SecondLags lags;
 };
@@ -221,7 +221,7 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
         fail(subject.name + " ended early", run);
     figures.rssKiB.push_back(double(memory->rssKiB));
     figures.pssKiB.push_back(double(memory->pssKiB));
-    figures.privateKiB.push_back(double(memory->privateKiB));
+    figures.privateDirtyKiB.push_back(double(memory->privateDirtyKiB));
     const auto [idle, idleExact] = perMinute(idleStart, idleEnd);
     figures.idleCpu.push_back(idle);
     figures.idleCpuExact.push_back(idleExact);
@@ -258,8 +258,8 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     const auto inWindow = std::count_if(changes.begin(), changes.end(), [&](std::int64_t c) {
         return c >= firstSecond * kSecond && c < (firstSecond + countSeconds) * kSecond;
     });
-    note("  PSS " + std::to_string(memory->pssKiB) + " KiB, private " +
-         std::to_string(memory->privateKiB) + " KiB; CPU idle " + format(idleExact, 2) +
+    note("  PSS " + std::to_string(memory->pssKiB) + " KiB, private dirty " +
+         std::to_string(memory->privateDirtyKiB) + " KiB; CPU idle " + format(idleExact, 2) +
          ", counting " + format(countingExact, 2) + " ms per minute; " + std::to_string(inWindow) +
          " changes in " + std::to_string(countSeconds) + " s");
     if (raw)
@@ -347,8 +347,8 @@ int main(int argc, char** argv) {
     const std::string after = " " + std::to_string(o.settleSeconds) + " s after start";
     row("RSS, MiB," + after, median(timer.rssKiB) / 1024, median(minimal.rssKiB) / 1024, 1);
     row("PSS, MiB," + after, median(timer.pssKiB) / 1024, median(minimal.pssKiB) / 1024, 1);
-    row("private memory (USS), MiB," + after, median(timer.privateKiB) / 1024,
-        median(minimal.privateKiB) / 1024, 1);
+    row("private dirty, MiB," + after, median(timer.privateDirtyKiB) / 1024,
+        median(minimal.privateDirtyKiB) / 1024, 1);
     row("CPU idle, ms per minute", median(timer.idleCpu), median(minimal.idleCpu), 1);
     row("CPU counting, ms per minute", median(timer.countingCpu), median(minimal.countingCpu), 1);
     row("CPU idle, ms per minute (scheduler)", median(timer.idleCpuExact),
