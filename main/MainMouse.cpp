@@ -29,18 +29,17 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
             // The second press of a double click goes down like any other.
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                m_form.lblTimer_MouseDown(buttonBits(mouse->button()));
+                m_form.lblTimer_MouseDown(buttonBits(static_cast<QMouseEvent*>(event)->button()));
                 return true;
             case QEvent::MouseMove:
-                m_form.lblTimer_MouseMove(buttonBits(mouse->buttons()));
+                m_form.lblTimer_MouseMove(buttonBits(static_cast<QMouseEvent*>(event)->buttons()));
                 return true;
             case QEvent::MouseButtonRelease:
-                m_form.lblTimer_MouseUp(buttonBits(mouse->button()));
+                m_form.lblTimer_MouseUp(buttonBits(static_cast<QMouseEvent*>(event)->button()));
                 return true;
             default:
                 return false;

@@ -28,21 +28,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
-            case QEvent::MouseMove:
-                // No left button: its release went past us (another grab took the pointer).
+            case QEvent::MouseMove: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
                 // Travel counts from where the button went down, not from where the pointer
-                // had got to when the drag began: a quick move is not lost.
+                // had got to when the drag began, so a quick first move is not lost.
                 if (mouse->buttons() & Qt::LeftButton)
                     m_window.move(m_start + (mouse->globalPosition() -
                                              mouse->points().first().globalPressPosition())
                                                 .toPoint());
-                else
+                else  // the release went past us: another grab took the pointer
                     finish();
                 return true;
+            }
             case QEvent::MouseButtonRelease:
-                if (mouse->button() == Qt::LeftButton) finish();
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) finish();
                 return true;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
