@@ -141,6 +141,24 @@ std::optional<long long> readCpuNs(pid_t pid) {
     return total;
 }
 
+int countOtherMappers(pid_t pid, const std::string& file) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (name == std::to_string(pid)) continue;
+        std::ifstream maps(entry.path() / "maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find(file) != std::string::npos) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
 pid_t spawn(const std::vector<std::string>& command) {
     std::vector<char*> argv;
     for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));

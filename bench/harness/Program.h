@@ -54,6 +54,10 @@ std::optional<long long> readCpuTicks(pid_t pid);
 // finer than the ticks above).
 std::optional<long long> readCpuNs(pid_t pid);
 
+// How many processes other than this one map a file whose name holds that text; their
+// sharing lowers this one's PSS.
+int countOtherMappers(pid_t pid, const std::string& file);
+
 // Starts a helper program found on PATH; 0 when it could not be started.
 pid_t spawn(const std::vector<std::string>& command);
 

@@ -127,6 +127,8 @@ std::optional<Options> parse(int argc, char** argv) {
 
 struct Figures {
     std::vector<double> mappedMs, paintedMs, rssKiB, pssKiB, privateDirtyKiB;
+    // PSS read while no process outside the benchmark shared the Qt libraries.
+    std::vector<double> pssAloneKiB;
     std::vector<double> idleCpu, countingCpu, idleCpuExact, countingCpuExact;
     SecondLags lags;
 };
@@ -135,6 +137,14 @@ std::string format(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
+}
+
+// Other work on the machine slows start-up and lowers PSS; the figures are read with it.
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 void note(const std::string& line) {
@@ -214,6 +224,7 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
 
     x.runUntil(exec.monotonic + o.settleSeconds * kSecond);
     const auto memory = readMemory(pid);
+    const int qtSharers = countOtherMappers(pid, "libQt6Core.so");
     const Cpu idleStart = readCpu(pid);
     x.runUntil(idleStart.at.monotonic + o.idleSeconds * kSecond);
     const Cpu idleEnd = readCpu(pid);
@@ -221,6 +232,7 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
         fail(subject.name + " ended early", run);
     figures.rssKiB.push_back(double(memory->rssKiB));
     figures.pssKiB.push_back(double(memory->pssKiB));
+    if (qtSharers == 0) figures.pssAloneKiB.push_back(double(memory->pssKiB));
     figures.privateDirtyKiB.push_back(double(memory->privateDirtyKiB));
     const auto [idle, idleExact] = perMinute(idleStart, idleEnd);
     figures.idleCpu.push_back(idle);
@@ -258,10 +270,11 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     const auto inWindow = std::count_if(changes.begin(), changes.end(), [&](std::int64_t c) {
         return c >= firstSecond * kSecond && c < (firstSecond + countSeconds) * kSecond;
     });
-    note("  PSS " + std::to_string(memory->pssKiB) + " KiB, private dirty " +
-         std::to_string(memory->privateDirtyKiB) + " KiB; CPU idle " + format(idleExact, 2) +
-         ", counting " + format(countingExact, 2) + " ms per minute; " + std::to_string(inWindow) +
-         " changes in " + std::to_string(countSeconds) + " s");
+    note("  PSS " + std::to_string(memory->pssKiB) + " KiB (" + std::to_string(qtSharers) +
+         " other processes map Qt), private dirty " + std::to_string(memory->privateDirtyKiB) +
+         " KiB; CPU idle " + format(idleExact, 2) + ", counting " + format(countingExact, 2) +
+         " ms per minute; " + std::to_string(inWindow) + " changes in " +
+         std::to_string(countSeconds) + " s");
     if (raw)
         for (std::int64_t s = firstSecond; s < firstSecond + countSeconds; ++s) {
             const SecondLags one = secondLags(changes, s, 1);
@@ -272,7 +285,7 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
 }
 
 void row(const std::string& figure, double timer, double minimal, int decimals) {
-    std::printf("%-44s %10s %10s %7s\n", figure.c_str(), format(timer, decimals).c_str(),
+    std::printf("%-46s %10s %10s %7s\n", figure.c_str(), format(timer, decimals).c_str(),
                 format(minimal, decimals).c_str(),
                 minimal > 0 ? format(timer / minimal, 2).c_str() : "-");
 }
@@ -305,7 +318,7 @@ int main(int argc, char** argv) {
     Figures* figures[] = {&timer, &minimal};
 
     // The first start of each reads its files from disk; the rest find them cached.
-    note("warming up");
+    note("load average " + loadAverage() + "; warming up");
     for (const Subject* s : subjects) startUp(x, *s, nullptr);
     note("start-up x " + std::to_string(o.startups));
     for (int i = 0; i < o.startups; ++i)
@@ -328,8 +341,9 @@ int main(int argc, char** argv) {
                          << figures[k]->paintedMs[i] << '\n';
     }
 
+    note("load average " + loadAverage());
     const auto median = [](const std::vector<double>& v) { return percentile(v, 50); };
-    std::printf("%-44s %10s %10s %7s\n", "figure", o.timer.name.c_str(), "minimal", "ratio");
+    std::printf("%-46s %10s %10s %7s\n", "figure", o.timer.name.c_str(), "minimal", "ratio");
     const std::string counted = std::to_string(o.lagSeconds) + " s";
     row("second lag median, ms (" + counted + ")", percentile(timer.lags.lagsMs, 50),
         percentile(minimal.lags.lagsMs, 50), 1);
@@ -346,7 +360,15 @@ int main(int argc, char** argv) {
         1);
     const std::string after = " " + std::to_string(o.settleSeconds) + " s after start";
     row("RSS, MiB," + after, median(timer.rssKiB) / 1024, median(minimal.rssKiB) / 1024, 1);
-    row("PSS, MiB," + after, median(timer.pssKiB) / 1024, median(minimal.pssKiB) / 1024, 1);
+    // Another program mapping Qt takes a share of its pages from both; when every reading
+    // had one, the row says so.
+    const bool alone = !timer.pssAloneKiB.empty() && !minimal.pssAloneKiB.empty();
+    if (alone)
+        row("PSS, MiB," + after + ", alone", median(timer.pssAloneKiB) / 1024,
+            median(minimal.pssAloneKiB) / 1024, 1);
+    else
+        row("PSS, MiB," + after + ", Qt shared by others", median(timer.pssKiB) / 1024,
+            median(minimal.pssKiB) / 1024, 1);
     row("private dirty, MiB," + after, median(timer.privateDirtyKiB) / 1024,
         median(minimal.privateDirtyKiB) / 1024, 1);
     row("CPU idle, ms per minute", median(timer.idleCpu), median(minimal.idleCpu), 1);
