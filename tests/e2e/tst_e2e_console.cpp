@@ -24,8 +24,9 @@ class ConsoleEndToEndTest : public QObject {
             return {};
         xdotool({"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down", "Return"});
         QString console;
-        QTest::qWaitFor([&] { return !(console = desktop.findWindow(" Timer Console")).isEmpty(); },
-                        10000);
+        if (!QTest::qWaitFor(
+                [&] { return !(console = desktop.findWindow(" Timer Console")).isEmpty(); }, 10000))
+            return {};
         return console;
     }
 
