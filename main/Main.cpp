@@ -71,7 +71,6 @@ Main::Main(const WallClock& clock)
     const MainDefinition& stored = StoredMain();
     gxlLogo = loadLabel(this, stored.gxlLogo);
     gxlLogo->hide();
-    t.setInterval(100);
     lblTimerBig = loadLabel(this, stored.lblTimerBig);
     lblBgText = loadLabel(this, stored.lblBgText);
 
@@ -95,7 +94,7 @@ Main::Main(const WallClock& clock)
     lblTimer->hide();
     ColourTimeLabels(forms::White);
 
-    connect(&t, &QTimer::timeout, this, &Main::t_Timer);
+    connect(&t, &ClockTimer::timeout, this, &Main::t_Timer);
     connect(bExit, &gxButton::Click, this, &Main::bExit_Click);
     connect(bGo, &gxButton::Click, this, &Main::bGo_Click);
     connect(bPause, &gxButton::Click, this, &Main::bPause_Click);

@@ -3,10 +3,10 @@
 #include "controls/button/gxButton.h"
 #include "controls/label/gxLabel.h"
 #include "forms/Color.h"
+#include "main/ClockTimer.h"
 #include "main/WallClock.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -69,7 +69,7 @@ public:
 
     // The controls, in the order of the window's definition.
     gxLabel* gxlLogo;  // docked to the bottom edge
-    QTimer t;          // 100 ms, runs while the countdown runs
+    ClockTimer t;      // 100 ms, runs while the countdown runs
     gxLabel* lblTimerBig;
     gxLabel* lblBgText;  // docked to the top edge
     QWidget* pic1;       // the button strip on lblBgText

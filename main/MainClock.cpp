@@ -71,7 +71,8 @@ void Main::bGo_Click() {
     State.IsStopped = false;
     UpdateTime();
     State.LastSecond = m_clock.TimeOfDay();
-    t.start();
+    // A PAUSE or RESET clicked while UpdateTime let events run stays in force, as in the tick.
+    if (!State.IsStopped) t.start();
 }
 
 void Main::bPause_Click() {

@@ -170,6 +170,48 @@ private slots:
         QCOMPARE(shown(), QString("TIME'S UP!"));
     }
 
+    // A PAUSE or RESET clicked while GO lets events run stays in force: GO leaves the
+    // timer off, so the next second brings no step.
+    void goKeepsAClickQueuedInsideIt_data() {
+        QTest::addColumn<QString>("queued");
+        QTest::addColumn<QString>("expectedShown");
+        QTest::newRow("PAUSE") << "pause"
+                               << "PAUSED";
+        QTest::newRow("RESET") << "reset"
+                               << "0:00:10";
+    }
+    void goKeepsAClickQueuedInsideIt() {
+        QFETCH(QString, queued);
+        QFETCH(QString, expectedShown);
+        State.PausedMessage = "PAUSED";
+        ready("0:00:10", "0:00:03");
+        QTimer::singleShot(0, form.get(), [&] {
+            if (queued == "pause") form->bPause_Click();
+            if (queued == "reset") form->bReset_Click();
+        });
+        form->bGo_Click();
+        QVERIFY(State.IsStopped);
+        QVERIFY(!form->t.isActive());
+        QCOMPARE(shown(), expectedShown);
+    }
+
+    // Each start puts the next tick two milliseconds after a tenth of a second.
+    void ticksFallJustAfterTheTenths_data() {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<int>("until");
+        QTest::newRow("on a tenth") << qint64(1765600000000) << 2;
+        QTest::newRow("one after") << qint64(1765600000001) << 1;
+        QTest::newRow("at the phase") << qint64(1765600000002) << 100;
+        QTest::newRow("just past it") << qint64(1765600000003) << 99;
+        QTest::newRow("late in a tenth") << qint64(1765600000099) << 3;
+        QTest::newRow("mid second") << qint64(1765600000550) << 52;
+    }
+    void ticksFallJustAfterTheTenths() {
+        QFETCH(qint64, now);
+        QFETCH(int, until);
+        QCOMPARE(ClockTimer::untilNextTick(now), until);
+    }
+
     void expiry_data() {
         QTest::addColumn<QString>("timesUpMessage");
         QTest::addColumn<bool>("isPopMessage");
