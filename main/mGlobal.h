@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/SoundCues.h"
+#include "sound/SoundCues.h"
 #include "settings/clsINIFunctions.h"
 
 #include <QString>

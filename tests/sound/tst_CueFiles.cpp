@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "main/SoundCues.h"
+#include "sound/SoundCues.h"
 
 namespace {
 

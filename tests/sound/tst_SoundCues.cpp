@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "main/SoundCues.h"
+#include "sound/SoundCues.h"
 
 namespace {
 
