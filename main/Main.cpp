@@ -1,6 +1,7 @@
 #include "main/Main.h"
 
 #include "forms/Screen.h"
+#include "forms/StoredControl.h"
 #include "forms/Units.h"
 #include "forms/WindowPlace.h"
 #include "main/MainDefinition.h"
@@ -18,18 +19,10 @@ using mGlobal::State;
 
 namespace {
 
-gxLabel* loadLabel(QWidget* parent, const StoredControl& stored) {
-    auto* label = new gxLabel(parent);
-    label->Move(stored.left, stored.top, stored.width, stored.height);
-    label->Load(stored.properties);
-    return label;
-}
-
-gxButton* loadButton(QWidget* parent, const StoredControl& stored) {
-    auto* button = new gxButton(parent);
-    button->Move(stored.left, stored.top, stored.width, stored.height);
+// The strip's buttons never take the focus, so they never show a focus rectangle.
+gxButton* loadStripButton(QWidget* parent, const forms::StoredControl& stored) {
+    gxButton* button = forms::loadControl<gxButton>(parent, stored);
     button->setTabStop(false);
-    button->Load(stored.properties);
     return button;
 }
 
@@ -38,11 +31,6 @@ void paintBlack(QWidget* widget) {
     palette.setColor(QPalette::Window, Qt::black);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// X11 keeps window coordinates in 16 bits.
-bool fitsPixelRange(double twips) {
-    return std::isfinite(twips) && std::fabs(twips / forms::TwipsPerPixel) <= 32767;
 }
 
 template <typename T, typename Parse>
@@ -63,24 +51,22 @@ Main::Main(const WallClock& clock)
     setWindowTitle(QStringLiteral("Vandrelix Timer"));
     setWindowIcon(QIcon(QStringLiteral(":/app/vandrelix-timer.png")));
     paintBlack(this);
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPointSize(18);
-    windowFont.setBold(true);
+    const QFont windowFont = forms::windowFont(QStringLiteral("Arial"), 18, true);
     setFont(windowFont);
 
     const MainDefinition& stored = StoredMain();
-    gxlLogo = loadLabel(this, stored.gxlLogo);
+    gxlLogo = forms::loadControl<gxLabel>(this, stored.gxlLogo);
     gxlLogo->hide();
-    lblTimerBig = loadLabel(this, stored.lblTimerBig);
-    lblBgText = loadLabel(this, stored.lblBgText);
+    lblTimerBig = forms::loadControl<gxLabel>(this, stored.lblTimerBig);
+    lblBgText = forms::loadControl<gxLabel>(this, stored.lblBgText);
 
     pic1 = new QWidget(lblBgText);
     pic1->setGeometry(forms::twipsToPixels(0, 420, 2355, 165));
     paintBlack(pic1);
-    bExit = loadButton(pic1, stored.bExit);
-    bGo = loadButton(pic1, stored.bGo);
-    bPause = loadButton(pic1, stored.bPause);
-    bReset = loadButton(pic1, stored.bReset);
+    bExit = loadStripButton(pic1, stored.bExit);
+    bGo = loadStripButton(pic1, stored.bGo);
+    bPause = loadStripButton(pic1, stored.bPause);
+    bReset = loadStripButton(pic1, stored.bReset);
 
     // A plain label draws on its parent rather than in a window of its own, so the button
     // strip on the same parent always stands above it.
@@ -178,8 +164,8 @@ double Main::Height() const {
 }
 
 void Main::Move(double left, double top, double width, double height) {
-    if (!fitsPixelRange(left) || !fitsPixelRange(top) || !fitsPixelRange(width) ||
-        !fitsPixelRange(height) || width < 0 || height < 0)
+    if (!forms::fitsPixelRange(left) || !forms::fitsPixelRange(top) ||
+        !forms::fitsPixelRange(width) || !forms::fitsPixelRange(height) || width < 0 || height < 0)
         return;
     setGeometry(forms::twipsToPixels(left, top, width, height));
     // A hidden window hears of its new size only when it is shown; dock now.

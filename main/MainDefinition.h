@@ -1,23 +1,16 @@
 #pragma once
 
-#include "forms/PropertyBag.h"
-
-// One custom control as the countdown window stores it: its place on its parent in twips
-// and the property bag it is loaded from.
-struct StoredControl {
-    double left = 0, top = 0, width = 0, height = 0;
-    forms::PropertyBag properties;
-};
+#include "forms/StoredControl.h"
 
 // The countdown window's stored definition of its custom controls.
 struct MainDefinition {
-    StoredControl gxlLogo;
-    StoredControl lblTimerBig;
-    StoredControl lblBgText;
-    StoredControl bExit;
-    StoredControl bGo;
-    StoredControl bPause;
-    StoredControl bReset;
+    forms::StoredControl gxlLogo;
+    forms::StoredControl lblTimerBig;
+    forms::StoredControl lblBgText;
+    forms::StoredControl bExit;
+    forms::StoredControl bGo;
+    forms::StoredControl bPause;
+    forms::StoredControl bReset;
 };
 
 const MainDefinition& StoredMain();
