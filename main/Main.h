@@ -32,6 +32,11 @@ public:
     // Shows RemainingTime in both time labels, then lets waiting events run.
     void UpdateTime();
 
+    // IsStopped alone cannot tell ready, paused and expired apart, so the clock remembers
+    // which of RESET, PAUSE or the expiry stopped it last.
+    enum class ClockState { Ready, Running, Paused, Expired };
+    ClockState clockState() const;
+
     // Handlers.
     void t_Timer();
     void bGo_Click();
@@ -88,6 +93,10 @@ public:
     QAction* sep12;
     QAction* mnuExit;
 
+signals:
+    // The shown time or the clock's state may have changed.
+    void ClockChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -108,4 +117,5 @@ private:
     void ColourTimeLabels(forms::Color colour);
 
     const WallClock& m_clock;
+    ClockState m_stoppedAs = ClockState::Ready;
 };

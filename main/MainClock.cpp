@@ -22,7 +22,12 @@ void Cue(const char* fileName) {
 
 void Main::UpdateTime() {
     ShowInTimeLabels(settings::formatTime(State.RemainingTime));
+    emit ClockChanged();
     QCoreApplication::processEvents();
+}
+
+Main::ClockState Main::clockState() const {
+    return State.IsStopped ? m_stoppedAs : ClockState::Running;
 }
 
 // Clicks may run inside a tick (in UpdateTime and the event processing below), so the
@@ -57,8 +62,11 @@ void Main::t_Timer() {
 // t stays off: the expired clock waits for GO or RESET.
 void Main::Expire() {
     State.IsStopped = true;
+    m_stoppedAs = ClockState::Expired;
     if (!State.IsSilent) Cue("/alarm.wav");
     if (!State.TimesUpMessage.isEmpty()) ShowInTimeLabels(State.TimesUpMessage);
+    // Before the pop-up box, which waits for the user.
+    emit ClockChanged();
     if (State.IsPopMessage) {
         forms::MsgBox(this, {QStringLiteral("   ") + State.PopMessage, QStringLiteral("TIME'S UP!"),
                              forms::Message::Icon::Exclamation, true});
@@ -78,13 +86,16 @@ void Main::bGo_Click() {
 void Main::bPause_Click() {
     if (State.IsStopped) return;
     State.IsStopped = true;
+    m_stoppedAs = ClockState::Paused;
     t.stop();
     ShowInTimeLabels(State.PausedMessage);
     if (!State.IsSilent) Cue("/pause.wav");
+    emit ClockChanged();
 }
 
 void Main::bReset_Click() {
     State.IsStopped = true;
+    m_stoppedAs = ClockState::Ready;
     t.stop();
     State.RemainingTime = State.SetTime;
     ColourTimeLabels(forms::White);

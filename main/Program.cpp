@@ -1,5 +1,8 @@
 #include "main/Main.h"
 #include "main/WallClock.h"
+#include "remote/CommandLine.h"
+#include "remote/Launch.h"
+#include "remote/TimerControl.h"
 
 #include <QApplication>
 
@@ -8,6 +11,17 @@ int main(int argc, char* argv[]) {
     // lets a program do; under Wayland it runs through XWayland unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // Help, bad input and a hand-over to the timer already running here need no display, so
+    // they run before the window system is reached.
+    remote::CommandLine commandLine;
+    {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
+        commandLine = remote::parseCommandLine(QCoreApplication::arguments());
+        if (const auto done = remote::beforeStartUp(commandLine)) return *done;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
     // A tool window does not count as the last window, so a closing message box could end
@@ -17,6 +31,9 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     Main form(clock);
     form.Form_Load();
+    remote::TimerControl control(form);
+    if (const auto done = remote::publish(control, commandLine)) return *done;
     form.show();
+    remote::applyAfterStartUp(control, commandLine);
     return app.exec();
 }

@@ -1,0 +1,104 @@
+#include "remote/CommandLine.h"
+
+#include "remote/TimeArgument.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace remote {
+
+namespace {
+
+struct ActionOption {
+    const char* name;
+    CommandLine::Action action;
+    const char* description;
+};
+
+constexpr ActionOption ActionOptions[] = {
+    {"go", CommandLine::Action::Go, "Start the countdown, as GO! does."},
+    {"pause", CommandLine::Action::Pause, "Hold the countdown, as PAUSE does."},
+    {"reset", CommandLine::Action::Reset, "Put the set time back, as RESET does."},
+    {"console", CommandLine::Action::Console, "Open the Timer Console."},
+    {"exit", CommandLine::Action::Exit, "End the timer, as EXIT does."},
+};
+
+void describe(QCommandLineParser& parser) {
+    // "-go" is --go, not -g -o.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "A countdown timer on the desktop. One timer runs per program folder: when it runs "
+        "already, the options are handed to it."));
+    // Qt's own help option would also offer --help-all, about options it does not take here.
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Show the version and end.")});
+    for (const ActionOption& o : ActionOptions)
+        parser.addOption({QLatin1String(o.name), QLatin1String(o.description)});
+    parser.addOption(
+        {QStringLiteral("status"),
+         QStringLiteral("Print the state and remaining time of the running timer, as in "
+                        "\"running 0:12:34\"; starts none.")});
+    parser.addPositionalArgument(
+        QStringLiteral("time"),
+        QStringLiteral("Set the countdown to this time and start it: 5 (minutes), 5:30, "
+                       "1:05:30, 90s, 10m, 1h30m or \"1h 5m 30s\"; 0:00:01 to 23:59:59."),
+        QStringLiteral("[time]"));
+}
+
+CommandLine bad(const QString& error) {
+    CommandLine c;
+    c.error = error;
+    return c;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    // The parser would take "-5" for an option named 5; it is a time, and a bad one.
+    static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (negative.match(arguments[i]).hasMatch())
+            return bad(parseTimeArgument(arguments[i]).error);
+
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments)) {
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+            return bad(QStringLiteral("unknown option %1")
+                           .arg(quoted((unknown[0].size() == 1 ? "-" : "--") + unknown[0])));
+        // The parser's own sentences, as the rest of the line: "unexpected value after '--go'".
+        QString error = parser.errorText().simplified();
+        if (error.endsWith(u'.')) error.chop(1);
+        if (!error.isEmpty()) error[0] = error[0].toLower();
+        return bad(error);
+    }
+
+    CommandLine c;
+    c.help = parser.isSet(QStringLiteral("help"));
+    c.version = parser.isSet(QStringLiteral("version"));
+    c.status = parser.isSet(QStringLiteral("status"));
+    for (const QString& name : parser.optionNames())
+        for (const ActionOption& o : ActionOptions)
+            if (name == QLatin1String(o.name)) c.actions << o.action;
+
+    const QStringList times = parser.positionalArguments();
+    if (times.size() > 1)
+        return bad(QStringLiteral("two times given (%1 and %2); give at most one")
+                       .arg(quoted(times[0]), quoted(times[1])));
+    if (times.size() == 1) {
+        const TimeArgument time = parseTimeArgument(times[0]);
+        if (!time.seconds) return bad(time.error);
+        c.time = time.seconds;
+    }
+    return c;
+}
+
+QString helpText() {
+    QCommandLineParser parser;
+    describe(parser);
+    return parser.helpText();
+}
+
+}  // namespace remote

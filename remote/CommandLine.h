@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace remote {
+
+// What one invocation of the program asks for.
+struct CommandLine {
+    enum class Action { Go, Pause, Reset, Console, Exit };
+
+    bool help = false;
+    bool version = false;
+    bool status = false;
+    std::optional<int> time;  // set it and start, before the actions
+    QList<Action> actions;    // in the order given
+    QString error;            // one line, when the command line is bad; nothing else holds then
+
+    // Asks something of a timer: the running one, or the one this invocation starts.
+    bool asksATimer() const { return time || !actions.isEmpty(); }
+};
+
+// arguments: as QCoreApplication::arguments() gives them, the program first.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+QString helpText();
+
+}  // namespace remote

@@ -1,0 +1,199 @@
+#include "remote/Launch.h"
+
+#include "about/About.h"
+#include "remote/Bus.h"
+#include "remote/TimerControl.h"
+#include "settings/ValueForms.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace remote {
+
+namespace {
+
+// Long enough for a timer busy in a tick; a timer that answers nothing is stuck anyway.
+constexpr int CallTimeout = 10000;
+
+void say(std::FILE* stream, const QString& line) {
+    std::fputs(qPrintable(line + u'\n'), stream);
+    std::fflush(stream);
+}
+
+void complain(const QString& line) {
+    say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + line);
+}
+
+QString service() {
+    return serviceName(QCoreApplication::applicationDirPath());
+}
+
+bool hasRunningTimer(const QDBusConnection& bus) {
+    const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(service());
+    return registered.isValid() && registered.value();
+}
+
+const char* methodOf(CommandLine::Action action) {
+    switch (action) {
+        case CommandLine::Action::Go:
+            return "Go";
+        case CommandLine::Action::Pause:
+            return "Pause";
+        case CommandLine::Action::Reset:
+            return "Reset";
+        case CommandLine::Action::Console:
+            return "ShowConsole";
+        case CommandLine::Action::Exit:
+            return "Exit";
+    }
+    return "";
+}
+
+// The call's answer, or the error that came instead.
+QDBusMessage call(const QDBusConnection& bus, const QString& method,
+                  const QVariantList& args = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service(), QLatin1String(ObjectPath),
+                                                          QLatin1String(Interface), method);
+    message.setArguments(args);
+    return bus.call(message, QDBus::Block, CallTimeout);
+}
+
+std::optional<QString> property(const QDBusConnection& bus, const char* name) {
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        service(), QLatin1String(ObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    message << QLatin1String(Interface) << QLatin1String(name);
+    const QDBusMessage reply = bus.call(message, QDBus::Block, CallTimeout);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().first().value<QDBusVariant>().variant().toString();
+}
+
+// The options, one call each, in the order given; then the status.
+int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
+    QList<std::pair<QString, QVariantList>> calls;
+    if (commandLine.time)
+        calls << std::pair{QStringLiteral("SetTime"),
+                           QVariantList{settings::formatTime(*commandLine.time)}}
+              << std::pair{QStringLiteral("Go"), QVariantList{}};
+    for (const CommandLine::Action action : commandLine.actions)
+        calls << std::pair{QLatin1String(methodOf(action)), QVariantList{}};
+
+    for (const auto& [method, args] : calls) {
+        const QDBusMessage reply = call(bus, method, args);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            complain(QStringLiteral("the running timer did not take %1: %2")
+                         .arg(method, reply.errorMessage()));
+            return 1;
+        }
+    }
+    if (commandLine.status) {
+        const auto state = property(bus, "State");
+        const auto time = property(bus, "RemainingTime");
+        if (!state || !time) {
+            complain(QStringLiteral("the running timer did not say how it stands"));
+            return 1;
+        }
+        say(stdout, *state + u' ' + *time);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> beforeStartUp(const CommandLine& commandLine) {
+    if (!commandLine.error.isEmpty()) {
+        complain(commandLine.error);
+        return 2;
+    }
+    if (commandLine.help) {
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    }
+    if (commandLine.version) {
+        say(stdout, QCoreApplication::applicationName() + u' ' + QLatin1String(about::VersionText));
+        return 0;
+    }
+
+    // A connection of its own, ended before the timer starts: the shared one, once made
+    // under this QCoreApplication, would not deliver calls under the QApplication after it.
+    const QString probe = QStringLiteral("hand-over");
+    const auto closeProbe = qScopeGuard([&] { QDBusConnection::disconnectFromBus(probe); });
+    const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, probe);
+    if (bus.isConnected() && hasRunningTimer(bus)) return handOver(bus, commandLine);
+
+    // Nothing to start a timer for.
+    const bool exitOnly =
+        !commandLine.time &&
+        std::all_of(commandLine.actions.begin(), commandLine.actions.end(),
+                    [](CommandLine::Action a) { return a == CommandLine::Action::Exit; });
+    const QString none = bus.isConnected()
+                             ? QStringLiteral("no timer is running in this program's folder")
+                             : QStringLiteral("no running timer could be reached (no session bus)");
+    if (commandLine.status || (exitOnly && !commandLine.actions.isEmpty())) {
+        complain(none);
+        return 1;
+    }
+    if (!bus.isConnected() && commandLine.asksATimer())
+        complain(none + QStringLiteral("; starting one here"));
+    return std::nullopt;
+}
+
+std::optional<int> publish(TimerControl& control, const CommandLine& commandLine) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return std::nullopt;
+    if (!bus.registerObject(QLatin1String(ObjectPath), &control,
+                            QDBusConnection::ExportScriptableContents))
+        return std::nullopt;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> registered =
+        bus.interface()->registerService(service(), QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (registered.isValid() && registered.value() == QDBusConnectionInterface::ServiceRegistered)
+        return std::nullopt;
+
+    bus.unregisterObject(QLatin1String(ObjectPath));
+    // Another invocation started at the same moment and won.
+    if (hasRunningTimer(bus)) return handOver(bus, commandLine);
+    // The bus refused for another reason: run unreachable, as without a bus.
+    return std::nullopt;
+}
+
+void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {
+    if (!commandLine.asksATimer()) return;
+    QTimer::singleShot(0, &control, [&control, commandLine] {
+        if (commandLine.time) {
+            control.SetTime(settings::formatTime(*commandLine.time));
+            control.Go();
+        }
+        for (const CommandLine::Action action : commandLine.actions) {
+            switch (action) {
+                case CommandLine::Action::Go:
+                    control.Go();
+                    break;
+                case CommandLine::Action::Pause:
+                    control.Pause();
+                    break;
+                case CommandLine::Action::Reset:
+                    control.Reset();
+                    break;
+                case CommandLine::Action::Console:
+                    control.ShowConsole();
+                    break;
+                case CommandLine::Action::Exit:
+                    control.Exit();
+                    break;
+            }
+        }
+    });
+}
+
+}  // namespace remote

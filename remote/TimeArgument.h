@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace remote {
+
+// The time given on the command line or to SetTime: "5" (minutes), "5:30" (minutes and
+// seconds), "1:05:30", or units such as "90s", "10m", "1h30m", "1h 5m 30s"; from 0:00:01 to
+// 23:59:59.
+struct TimeArgument {
+    std::optional<int> seconds;  // of the countdown, when the text reads as one
+    QString error;               // one line naming what is wrong, otherwise
+};
+
+TimeArgument parseTimeArgument(const QString& text);
+
+// The text as it may stand in a one-line message: quoted, control characters shown as
+// '?', long texts cut short.
+QString quoted(const QString& text);
+
+}  // namespace remote

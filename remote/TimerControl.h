@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+class Main;
+
+namespace remote {
+
+// The running timer as others see it on the session bus: its buttons, the console's set
+// time, the menu's Control Panel and Exit, and what it shows. Every method returns at
+// once; the console and Exit run once the caller has had its answer.
+class TimerControl : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.vandrelix.Timer")
+    Q_PROPERTY(QString RemainingTime READ remainingTime)
+    Q_PROPERTY(QString State READ state)
+
+public:
+    explicit TimerControl(Main& form);
+
+    QString remainingTime() const;  // "h:nn:ss"
+    QString state() const;          // "ready", "running", "paused" or "expired"
+
+public slots:
+    Q_SCRIPTABLE void Go();
+    Q_SCRIPTABLE void Pause();
+    Q_SCRIPTABLE void Reset();
+    // Stores the set time as the console's Save does and resets the countdown to it. A time
+    // that does not read changes nothing; a caller on the bus gets an InvalidArgs error.
+    Q_SCRIPTABLE void SetTime(const QString& time);
+    Q_SCRIPTABLE void ShowConsole();
+    Q_SCRIPTABLE void Exit();
+
+signals:
+    Q_SCRIPTABLE void Changed(const QString& state, const QString& remainingTime);
+
+private:
+    void clockChanged();
+
+    Main& m_form;
+    QString m_lastState, m_lastTime;
+};
+
+}  // namespace remote
