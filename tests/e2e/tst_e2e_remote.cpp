@@ -1,0 +1,291 @@
+// The command line and the hand-over on a real desktop, over a session bus of the suite's
+// own: a timer started with a time counts and expires, later invocations drive and query
+// it, two program folders run two timers, and bad input changes nothing.
+#include "Desktop.h"
+#include "about/About.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
+}
+
+}  // namespace
+
+class RemoteEndToEndTest : public QObject {
+    Q_OBJECT
+
+    Desktop desktop;  // the window manager, and the first program folder
+    QTemporaryDir otherFolder;
+    QProcess bus;
+    QProcess timer, otherTimer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList changes;
+
+    QString program() const { return desktop.filePath(PROGRAM_NAME); }
+    QString otherProgram() const { return otherFolder.filePath(PROGRAM_NAME); }
+
+    // One invocation that is expected to end by itself.
+    Outcome invoke(const QString& executable, const QStringList& arguments,
+                   const QProcessEnvironment& env) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(executable, arguments);
+        Outcome o;
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            o.err = "did not end";
+            return o;
+        }
+        o.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        o.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        o.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return o;
+    }
+    Outcome invoke(const QStringList& arguments) {
+        return invoke(program(), arguments, environment);
+    }
+
+    // What --status prints for that folder's timer, or why it printed nothing.
+    QString status(const QString& executable) {
+        const Outcome o = invoke(executable, {"--status"}, environment);
+        return o.exitCode == 0 ? o.out.trimmed()
+                               : QString("exit %1: %2").arg(o.exitCode).arg(o.err);
+    }
+    QString status() { return status(program()); }
+
+    // Starts a timer that stays, and waits for its window.
+    bool startTimer(QProcess& process, const QString& executable, const QStringList& arguments,
+                    const QProcessEnvironment& env) {
+        if (process.state() != QProcess::NotRunning) return false;
+        process.setProcessEnvironment(env);
+        process.start(executable, arguments);
+        if (!process.waitForStarted()) return false;
+        const QString pid = QString::number(process.processId());
+        return QTest::qWaitFor(
+            [&] {
+                return !xdotool({"search", "--onlyvisible", "--pid", pid}).isEmpty();
+            },
+            30000);
+    }
+
+    void stop(QProcess& process) {
+        if (process.state() == QProcess::NotRunning) return;
+        process.kill();
+        process.waitForFinished();
+    }
+
+    // The first folder's timer started at ten minutes and paused, as several tests begin;
+    // its status, or empty when it could not be had.
+    QString pausedTimer() {
+        if (timer.state() == QProcess::NotRunning && !startTimer(timer, program(), {}, environment))
+            return {};
+        if (invoke({"10", "--pause"}).exitCode != 0) return {};
+        const QString paused = status();
+        return paused.startsWith("paused 0:") ? paused : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(otherFolder.isValid());
+        // A bus of the suite's own, never the machine's.
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        QVERIFY(bus.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return bus.canReadLine(); }, 10000));
+        const QByteArray address = bus.readLine().trimmed();
+        QVERIFY(!address.isEmpty());
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLocal8Bit(address));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+        QVERIFY(desktop.setUp());
+        QVERIFY(QFile::copy(program(), otherProgram()));
+        QFile ini(desktop.filePath("Timer.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsSilent=True\r\n");
+    }
+
+    void cleanupTestCase() {
+        stop(timer);
+        stop(otherTimer);
+        desktop.tearDown();
+        bus.terminate();
+        bus.waitForFinished();
+    }
+
+    void helpAndVersion() {
+        const Outcome version = invoke({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QString("Vandrelix Timer %1\n").arg(about::VersionText));
+        const Outcome help = invoke({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.contains("--pause") && help.out.contains("[time]"), qPrintable(help.out));
+    }
+
+    void noTimerToReach() {
+        const Outcome o = invoke({"--status"});
+        QCOMPARE(o.exitCode, 1);
+        QCOMPARE(o.out, QString());
+        QCOMPARE(o.err,
+                 QString("%1: no timer is running in this program's folder\n").arg(PROGRAM_NAME));
+        // Nothing to end, and nothing started to end it.
+        QCOMPARE(invoke({"--exit"}).exitCode, 1);
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^Vandrelix Timer$"}), QString());
+    }
+
+    void startedWithATimeItCountsAndExpires() {
+        QDBusConnection session = QDBusConnection::sessionBus();
+        QVERIFY(session.isConnected());
+        QVERIFY(session.connect({}, "/Timer", "org.vandrelix.Timer", "Changed", this,
+                                SLOT(changed(QString, QString))));
+
+        QVERIFY(startTimer(timer, program(), {"0:00:05"}, environment));
+        QCOMPARE(desktop.savedKey("SetTime"), QString("0:00:05"));
+        QVERIFY2(status().startsWith("running 0:00:0"), qPrintable(status()));
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QString("expired 0:00:00"), 20000);
+        QVERIFY(timer.state() == QProcess::Running);
+        // Listeners on the bus heard the countdown go by.
+        QTRY_VERIFY_WITH_TIMEOUT(changes.contains("expired 0:00:00"), 5000);
+        QVERIFY2(changes.contains("running 0:00:01"), qPrintable(changes.join(", ")));
+    }
+
+    void secondInvocationPausesTheFirst() {
+        QVERIFY(timer.state() == QProcess::Running ||
+                startTimer(timer, program(), {}, environment));
+        const Outcome started = invoke({"10m"});
+        QCOMPARE(started.exitCode, 0);
+        QCOMPARE(started.err, QString());
+        QVERIFY2(status().startsWith("running 0:"), qPrintable(status()));
+        QCOMPARE(desktop.savedKey("SetTime"), QString("0:10:00"));
+
+        const Outcome paused = invoke({"--pause"});
+        QCOMPARE(paused.exitCode, 0);
+        QCOMPARE(paused.out + paused.err, QString());
+        const QString first = status();
+        QVERIFY2(first.startsWith("paused 0:"), qPrintable(first));
+        // Held: asked again, it still stands where it stopped.
+        QCOMPARE(status(), first);
+        QCOMPARE(invoke({"--reset", "--status"}).out, QString("ready 0:10:00\n"));
+        QVERIFY(timer.state() == QProcess::Running);
+    }
+
+    void twoFoldersRunTwoTimers() {
+        const QString paused = pausedTimer();
+        QVERIFY(!paused.isEmpty());
+        QVERIFY(startTimer(otherTimer, otherProgram(), {"20m"}, environment));
+        QVERIFY2(status(otherProgram()).startsWith("running 0:"),
+                 qPrintable(status(otherProgram())));
+        QCOMPARE(status(), paused);
+
+        const Outcome ended = invoke(otherProgram(), {"--exit"}, environment);
+        QCOMPARE(ended.exitCode, 0);
+        QVERIFY(otherTimer.waitForFinished(10000));
+        QCOMPARE(otherTimer.exitCode(), 0);
+        QCOMPARE(fileBytes(otherFolder.filePath("Timer.ini")).contains("SetTime=0:20:00"), true);
+        QCOMPARE(status(), paused);
+        QCOMPARE(desktop.savedKey("SetTime"), QString("0:10:00"));
+    }
+
+    void badInputChangesNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("seconds beyond 59")
+            << QStringList{"1:75"} << "time \"1:75\" has seconds beyond 59";
+        QTest::newRow("negative") << QStringList{"-5"} << "time \"-5\" is negative";
+        QTest::newRow("empty") << QStringList{""} << "the time is empty";
+        QTest::newRow("out of range")
+            << QStringList{"24:00:00"} << "time \"24:00:00\" must lie between 0:00:01 and 23:59:59";
+        QTest::newRow("unreadable, with an option")
+            << QStringList{"--go", "abc"}
+            << "time \"abc\" is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m";
+        QTest::newRow("two times")
+            << QStringList{"5", "10"} << "two times given (\"5\" and \"10\"); give at most one";
+        QTest::newRow("unknown option")
+            << QStringList{"--reset", "--bogus"} << "unknown option \"--bogus\"";
+    }
+
+    void badInputChangesNothing() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const QString paused = pausedTimer();
+        QVERIFY(!paused.isEmpty());
+        const QByteArray before = fileBytes(desktop.filePath("Timer.ini"));
+
+        const Outcome o = invoke(arguments);
+        QCOMPARE(o.exitCode, 2);
+        QCOMPARE(o.out, QString());
+        QCOMPARE(o.err, QString("%1: %2\n").arg(PROGRAM_NAME, error));
+        QCOMPARE(status(), paused);
+        QCOMPARE(fileBytes(desktop.filePath("Timer.ini")), before);
+    }
+
+    // The caller gets its answer while the console waits for the user, and the timer goes
+    // on answering.
+    void consoleOpensWithoutHoldingTheCaller() {
+        QVERIFY(!pausedTimer().isEmpty());
+        QCOMPARE(invoke({"--console"}).exitCode, 0);
+        QString console;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(console = xdotool({"search", "--onlyvisible", "--name", "Timer Console"})).isEmpty(),
+            10000);
+        QCOMPARE(invoke({"--go"}).exitCode, 0);
+        QVERIFY2(status().startsWith("running 0:"), qPrintable(status()));
+        xdotool({"windowactivate", "--sync", console, "key", "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--name", "Timer Console"}),
+                                  QString(), 10000);
+    }
+
+    void exitEndsTheTimer() {
+        QVERIFY(!pausedTimer().isEmpty());
+        const Outcome o = invoke({"--exit"});
+        QCOMPARE(o.exitCode, 0);
+        QCOMPARE(o.err, QString());
+        QVERIFY(timer.waitForFinished(10000));
+        QCOMPARE(timer.exitCode(), 0);
+        // As EXIT: the place is saved.
+        QCOMPARE(desktop.savedKey("Left"), QString("1500"));
+        QCOMPARE(invoke({"--status"}).exitCode, 1);
+    }
+
+    // Without a session bus the timer runs as it always did, and says that it reached none.
+    void withoutABusTheTimerRunsAlone() {
+        QProcessEnvironment noBus = environment;
+        noBus.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + desktop.filePath("no-bus"));
+        const QString expected =
+            QString("%1: no running timer could be reached (no session bus)").arg(PROGRAM_NAME);
+
+        const Outcome query = invoke(program(), {"--status"}, noBus);
+        QCOMPARE(query.exitCode, 1);
+        QCOMPARE(query.err, expected + "\n");
+
+        QVERIFY(startTimer(timer, program(), {"--go"}, noBus));
+        QString said;
+        QTRY_VERIFY2_WITH_TIMEOUT((said += QString::fromLocal8Bit(timer.readAllStandardError()))
+                                      .contains(expected + "; starting one here\n"),
+                                  qPrintable(said), 10000);
+        // Nobody can reach it on the suite's bus either.
+        QCOMPARE(invoke({"--status"}).exitCode, 1);
+        stop(timer);
+    }
+
+public slots:
+    // Every Changed signal heard on the bus.
+    void changed(const QString& state, const QString& remainingTime) {
+        changes << state + ' ' + remainingTime;
+    }
+};
+
+QTEST_MAIN(RemoteEndToEndTest)
+#include "tst_e2e_remote.moc"

@@ -1,0 +1,150 @@
+// How the command line and a time argument read: every accepted form with its seconds,
+// every rejected one with the line it gets.
+#include "remote/CommandLine.h"
+#include "remote/TimeArgument.h"
+
+#include <QTest>
+
+namespace {
+
+// The command line as one comparable text: "time=300 go pause status", or the error.
+QString described(const remote::CommandLine& c) {
+    if (!c.error.isEmpty()) {
+        // Nothing else may hold beside an error, or a caller could act on half of it.
+        if (c.help || c.version || c.status || c.time || !c.actions.isEmpty())
+            return "error with more: " + c.error;
+        return "error: " + c.error;
+    }
+    static const char* names[] = {"go", "pause", "reset", "console", "exit"};
+    QStringList parts;
+    if (c.help) parts << "help";
+    if (c.version) parts << "version";
+    if (c.time) parts << QString("time=%1").arg(*c.time);
+    for (const auto action : c.actions) parts << names[int(action)];
+    if (c.status) parts << "status";
+    return parts.join(' ');
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timeForms_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("error");
+
+        const auto accepted = [](const char* text, int seconds) {
+            QTest::addRow("accepted \"%s\"", text) << QString::fromUtf8(text) << seconds << "";
+        };
+        accepted("5", 300);
+        accepted("05", 300);
+        accepted("90", 5400);
+        accepted("1439", 86340);
+        accepted(" 7 ", 420);
+        accepted("5:30", 330);
+        accepted("0:01", 1);
+        accepted("90:00", 5400);
+        accepted("1:05:30", 3930);
+        accepted("0:00:01", 1);
+        accepted("23:59:59", 86399);
+        accepted("90s", 90);
+        accepted("10m", 600);
+        accepted("2H", 7200);
+        accepted("1h30m", 5400);
+        accepted("1h 5m 30s", 3930);
+        accepted("1h 90s", 3690);
+
+        const auto rejected = [](const char* text, const char* error) {
+            QTest::addRow("rejected \"%s\"", text) << QString::fromUtf8(text) << -1 << error;
+        };
+        const char* range = "must lie between 0:00:01 and 23:59:59";
+        const char* unreadable = "is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m";
+        rejected("", "the time is empty");
+        rejected("  ", "the time is empty");
+        rejected("-5", "time \"-5\" is negative");
+        rejected("-0:30", "time \"-0:30\" is negative");
+        rejected("1:75", "time \"1:75\" has seconds beyond 59");
+        rejected("1:00:60", "time \"1:00:60\" has seconds beyond 59");
+        rejected("1:60:00", "time \"1:60:00\" has minutes beyond 59");
+        for (const char* text :
+             {"0", "0:00", "0:00:00", "0s", "24:00:00", "1440", "24h", "99999999999999999999"})
+            QTest::addRow("rejected \"%s\"", text)
+                << QString(text) << -1 << QString("time \"%1\" %2").arg(text, range);
+        for (const char* text :
+             {"abc", "5:3", "1:5:30", "1.5", "5x", "1h30", "30s 1m", "1m1m", "h", "5:30:00:00"})
+            QTest::addRow("rejected \"%s\"", text)
+                << QString(text) << -1 << QString("time \"%1\" %2").arg(text, unreadable);
+        // Digits of other scripts are not taken for numbers.
+        rejected("\u0665",
+                 "time \"\u0665\" is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m");
+        // A message stays one line, whatever the text held.
+        rejected("5\nm", "time \"5?m\" is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m");
+        rejected("1234567890123456789012345678901234567890abc",
+                 "time \"1234567890123456789012345678901234567890...\" is not a time; write 5, "
+                 "5:30, 1:05:30, 90s, 10m or 1h30m");
+    }
+
+    void timeForms() {
+        QFETCH(QString, text);
+        QFETCH(int, seconds);
+        QFETCH(QString, error);
+        const remote::TimeArgument parsed = remote::parseTimeArgument(text);
+        QCOMPARE(parsed.error, error);
+        QCOMPARE(parsed.seconds.value_or(-1), seconds);
+    }
+
+    void commandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("nothing") << QStringList{} << "";
+        QTest::newRow("go") << QStringList{"--go"} << "go";
+        QTest::newRow("single dash") << QStringList{"-pause"} << "pause";
+        QTest::newRow("in the order given")
+            << QStringList{"--reset", "--go", "--pause", "--go"} << "reset go pause go";
+        QTest::newRow("console and exit") << QStringList{"--console", "--exit"} << "console exit";
+        QTest::newRow("time") << QStringList{"1h 5m 30s"} << "time=3930";
+        QTest::newRow("time after options") << QStringList{"--pause", "5"} << "time=300 pause";
+        QTest::newRow("time after --") << QStringList{"--", "10m"} << "time=600";
+        QTest::newRow("status") << QStringList{"--status", "--go"} << "go status";
+        QTest::newRow("help") << QStringList{"-h"} << "help";
+        QTest::newRow("version") << QStringList{"--version"} << "version";
+
+        QTest::newRow("unknown option")
+            << QStringList{"--go", "--bogus", "5"} << "error: unknown option \"--bogus\"";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << "error: unknown option \"-x\"";
+        QTest::newRow("Qt's help of all options")
+            << QStringList{"--help-all"} << "error: unknown option \"--help-all\"";
+        QTest::newRow("value on a flag")
+            << QStringList{"--go=5"} << "error: unexpected value after '--go'";
+        QTest::newRow("two times") << QStringList{"5", "--go", "10"}
+                                   << "error: two times given (\"5\" and \"10\"); give at most one";
+        QTest::newRow("negative") << QStringList{"--go", "-5"} << "error: time \"-5\" is negative";
+        QTest::newRow("negative after --")
+            << QStringList{"--", "-5"} << "error: time \"-5\" is negative";
+        QTest::newRow("empty") << QStringList{""} << "error: the time is empty";
+        QTest::newRow("bad time") << QStringList{"--pause", "1:75"}
+                                  << "error: time \"1:75\" has seconds beyond 59";
+    }
+
+    void commandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        arguments.prepend("vandrelix-timer");
+        QCOMPARE(described(remote::parseCommandLine(arguments)), expected);
+    }
+
+    void helpNamesEveryOption() {
+        const QString help = remote::helpText();
+        for (const char* option : {"--help", "--version", "--go", "--pause", "--reset", "--console",
+                                   "--exit", "--status", "[time]", "1h30m"})
+            QVERIFY2(help.contains(option), option);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

@@ -1,0 +1,183 @@
+// The running timer's control object over a real main window: what each method does to
+// the clock, its cues and Timer.ini, the state it reports and the changes it announces.
+#include "../main/TestSupport.h"
+#include "console/Prefs.h"
+#include "main/Main.h"
+#include "main/mGlobal.h"
+#include "remote/TimerControl.h"
+#include "settings/ValueForms.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using mGlobal::State;
+
+class ControlTest : public QObject {
+    Q_OBJECT
+
+    DrivenClock clock;
+    std::unique_ptr<CueRecorder> cues;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<Main> form;
+    std::unique_ptr<remote::TimerControl> control;
+
+    // The wall clock's second changes, then t fires.
+    void step() {
+        ++clock.now;
+        form->t_Timer();
+    }
+
+    QString shown() const { return control->state() + ' ' + control->remainingTime(); }
+
+    static QByteArray settingsFile() {
+        QFile file(fixture::programFile("Timer.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
+    }
+
+    static QList<Prefs*> consoles() {
+        QList<Prefs*> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<Prefs*>(w); p && p->isVisible()) open << p;
+        return open;
+    }
+
+private slots:
+    void initTestCase() {
+        for (const QString& cue : fixture::AllCues) fixture::writeCue(cue);
+    }
+    void cleanupTestCase() { fixture::removeProgramFiles(); }
+
+    void init() {
+        fixture::writeSettings("[Settings]\r\nSetTime=0:00:03\r\nIsWarning=False\r\n");
+        State = {};
+        cues = std::make_unique<CueRecorder>();
+        messages = std::make_unique<MessageRecorder>();
+        form = std::make_unique<Main>(clock);
+        form->Form_Load();
+        State.HasSoundDevice = true;
+        control = std::make_unique<remote::TimerControl>(*form);
+        clock.now = 10 * 3600;
+        cues->names.clear();
+    }
+
+    void cleanup() {
+        control.reset();
+        form.reset();
+        messages.reset();
+        cues.reset();
+    }
+
+    // Each method is its button, cues included; the state follows what last stopped the
+    // clock, and every change is announced once.
+    void methodsDriveTheClock() {
+        QSignalSpy changed(control.get(), &remote::TimerControl::Changed);
+        QCOMPARE(shown(), "ready 0:00:03");
+
+        control->Pause();  // a stopped clock does not pause
+        QCOMPARE(shown(), "ready 0:00:03");
+        control->Go();
+        QCOMPARE(shown(), "running 0:00:03");
+        QVERIFY(form->t.isActive());
+        step();
+        QCOMPARE(shown(), "running 0:00:02");
+        control->Pause();
+        QCOMPARE(shown(), "paused 0:00:02");
+        QCOMPARE(form->lblTimer->text(), State.PausedMessage);
+        QVERIFY(!form->t.isActive());
+        control->Go();
+        step();
+        step();
+        QCOMPARE(shown(), "expired 0:00:00");
+        control->Reset();
+        QCOMPARE(shown(), "ready 0:00:03");
+        control->Reset();  // nothing changes, nothing is announced
+
+        QCOMPARE(cues->names, QStringList({"start.wav", "pause.wav", "start.wav", "alarm.wav"}));
+        QList<QStringList> announced;
+        for (const QList<QVariant>& args : changed)
+            announced << QStringList{args[0].toString(), args[1].toString()};
+        QCOMPARE(announced, (QList<QStringList>{{"running", "0:00:03"},
+                                                {"running", "0:00:02"},
+                                                {"paused", "0:00:02"},
+                                                {"running", "0:00:02"},
+                                                {"running", "0:00:01"},
+                                                {"running", "0:00:00"},
+                                                {"expired", "0:00:00"},
+                                                {"ready", "0:00:03"}}));
+    }
+
+    // A pause and a save in the console while paused keep the clock paused; the state is
+    // not read from the labels.
+    void consoleSaveKeepsThePause() {
+        control->Go();
+        control->Pause();
+        QCOMPARE(shown(), "paused 0:00:03");
+        State.SetTime = 600;
+        State.RemainingTime = 600;
+        form->UpdateTime();  // as the console's Save does when the clock stood at its set time
+        QCOMPARE(shown(), "paused 0:10:00");
+    }
+
+    void setTimeStoresAndResets() {
+        control->Go();
+        step();
+        control->SetTime("1h 5m 30s");
+        QCOMPARE(State.SetTime, 3930);
+        QCOMPARE(shown(), "ready 1:05:30");
+        QVERIFY(!form->t.isActive());
+        QCOMPARE(form->lblTimer->text(), "1:05:30");
+        // Stored as the console's Save stores it, and nothing else is written.
+        QCOMPARE(settingsFile(), "[Settings]\r\nSetTime=1:05:30\r\nIsWarning=False\r\n");
+        QCOMPARE(cues->names, QStringList({"start.wav"}));
+    }
+
+    void badSetTimeChangesNothing_data() {
+        QTest::addColumn<QString>("time");
+        for (const char* time : {"1:75", "", "-5", "0", "24:00:00", "<b>5</b>"})
+            QTest::newRow(time) << QString(time);
+    }
+    void badSetTimeChangesNothing() {
+        QFETCH(QString, time);
+        control->Go();
+        step();
+        const QByteArray before = settingsFile();
+        control->SetTime(time);
+        QCOMPARE(shown(), "running 0:00:02");
+        QCOMPARE(State.SetTime, 3);
+        QVERIFY(form->t.isActive());
+        QCOMPARE(settingsFile(), before);
+    }
+
+    // The console waits for the user; the method must not. Asked twice, it opens once.
+    void showConsoleReturnsAtOnce() {
+        control->Go();
+        control->ShowConsole();
+        control->ShowConsole();
+        QVERIFY(consoles().isEmpty());
+
+        int most = 0;
+        QTimer watcher;
+        watcher.setInterval(20);
+        int seen = 0;
+        connect(&watcher, &QTimer::timeout, [&] {
+            const QList<Prefs*> open = consoles();
+            most = std::max<int>(most, open.size());
+            // A few looks first, so the second request has had its turn.
+            if (!open.isEmpty() && ++seen == 5) open.first()->reject();
+        });
+        watcher.start();
+        QTRY_COMPARE_WITH_TIMEOUT(seen, 5, 10000);
+        QTRY_VERIFY(consoles().isEmpty());
+        QCOMPARE(most, 1);
+        // The countdown went on meanwhile, and no setting was saved by Cancel.
+        QVERIFY(form->t.isActive());
+        QCOMPARE(State.SetTime, 3);
+    }
+};
+
+QTEST_MAIN(ControlTest)
+#include "tst_control.moc"
