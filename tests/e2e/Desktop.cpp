@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -68,6 +67,12 @@ bool Desktop::start(const QByteArray& ini) {
     return launch(m_folder.filePath(PROGRAM_NAME));
 }
 
+bool Desktop::startWithoutSettings() {
+    QFile::remove(m_folder.filePath("Timer.ini"));
+    if (QFile::exists(m_folder.filePath("Timer.ini"))) return false;
+    return launch(m_folder.filePath(PROGRAM_NAME));
+}
+
 bool Desktop::launch(const QString& executable) {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
@@ -106,6 +111,10 @@ QRect Desktop::windowGeometry(const QString& window) {
 }
 
 QPoint Desktop::frameTopLeft(const QString& window) {
+    return frameGeometry(window).topLeft();
+}
+
+QRect Desktop::frameGeometry(const QString& window) {
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
     QProcess prop;
     prop.start("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
@@ -113,14 +122,27 @@ QPoint Desktop::frameTopLeft(const QString& window) {
     const QStringList extents =
         QString::fromLocal8Bit(prop.readAllStandardOutput()).section('=', 1).split(',');
     if (extents.size() != 4) return {};
-    return windowGeometry(window).topLeft() -
-           QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
+    return windowGeometry(window).marginsAdded(
+        QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(),
+                 extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
+}
+
+bool Desktop::keptAbove(const QString& window) {
+    QProcess prop;
+    prop.start("xprop", {"-id", window, "_NET_WM_STATE"});
+    if (!prop.waitForFinished(10000)) return false;
+    return prop.readAllStandardOutput().contains("_NET_WM_STATE_ABOVE");
 }
 
 QString Desktop::findWindow(const QString& title) {
-    return xdotool(
-               {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"})
-        .section('\n', 0, 0);
+    // xdotool takes a POSIX extended expression, in which a backslash before an ordinary
+    // character such as ' or ! is no longer that character.
+    QString pattern = "^";
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]{}()\\*+?^$|").contains(c)) pattern += '\\';
+        pattern += c;
+    }
+    return xdotool({"search", "--onlyvisible", "--name", pattern + "$"}).section('\n', 0, 0);
 }
 
 void Desktop::click(const QPoint& at, int button) {

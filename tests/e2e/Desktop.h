@@ -38,6 +38,8 @@ public:
     // Starts the program in its folder with these settings and waits for its window;
     // false when no window came.
     bool start(const QByteArray& ini);
+    // Starts the program in its folder with no Timer.ini at all, as on a first start.
+    bool startWithoutSettings();
     // Starts that executable from another folder and waits for its window.
     bool launch(const QString& executable);
     // The program's main window, once started.
@@ -48,6 +50,10 @@ public:
     QRect windowGeometry(const QString& window = {});
     // The top-left corner of the window manager's frame around a window.
     QPoint frameTopLeft(const QString& window);
+    // The window manager's frame around a window, the window inside it.
+    QRect frameGeometry(const QString& window);
+    // Whether the window manager keeps the window above ordinary ones.
+    bool keptAbove(const QString& window);
     // The first visible window of the program with that title, or empty.
     QString findWindow(const QString& title);
 

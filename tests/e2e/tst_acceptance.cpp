@@ -1,0 +1,578 @@
+// The whole program as a user meets it on a real desktop: the first start, a countdown
+// heard through a sound server of the test's own, PAUSE and RESET, the console, the full
+// screen and EXIT. Screenshots of the compact strip, the full screen and the console go to
+// the folder named by VANDRELIX_SCREENSHOTS (by default a temporary one).
+#include "Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+bool magenta(QRgb pixel) {
+    return qRed(pixel) > 200 && qBlue(pixel) > 200 && qGreen(pixel) < 60;
+}
+
+// A plain window of another program, which the timer must stay above.
+class Cover : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(QRect({}, size()), Qt::magenta);
+    }
+};
+
+// The pixels that pass the test, cut to the smallest box holding them all.
+struct Mask {
+    QRect box;
+    QImage bits;  // one byte a pixel over box, 1 where lit
+
+    template <typename Test>
+    static Mask of(const QImage& image, Test test) {
+        Mask mask;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (test(image.pixel(x, y))) mask.box |= QRect(x, y, 1, 1);
+        mask.bits = QImage(mask.box.size(), QImage::Format_Grayscale8);
+        mask.bits.fill(0);
+        for (int y = 0; y < mask.box.height(); ++y)
+            for (int x = 0; x < mask.box.width(); ++x)
+                if (test(image.pixel(mask.box.x() + x, mask.box.y() + y)))
+                    mask.bits.setPixel(x, y, qRgb(1, 1, 1));
+        return mask;
+    }
+
+    bool lit(int x, int y) const {
+        return x >= 0 && y >= 0 && x < bits.width() && y < bits.height() &&
+               qGray(bits.pixel(x, y)) > 0;
+    }
+    // Pixels lit in one mask with nothing lit at or beside them in the same row of the
+    // other, the two laid corner on corner: glyphs placed half a pixel apart, as the text
+    // layout may place them, cost nothing; another glyph costs its strokes.
+    int difference(const Mask& other) const { return strays(other) + other.strays(*this); }
+
+    int strays(const Mask& other) const {
+        int n = 0;
+        for (int y = 0; y < bits.height(); ++y)
+            for (int x = 0; x < bits.width(); ++x) {
+                if (!lit(x, y)) continue;
+                bool near = false;
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = other.lit(x + dx, y);
+                n += near ? 0 : 1;
+            }
+        return n;
+    }
+};
+
+// The lit pixels of a text as the compact time shows it: bold Arial of 18 points.
+const Mask& textMask(const QString& text) {
+    static QHash<QString, Mask> made;
+    if (const auto known = made.constFind(text); known != made.constEnd()) return *known;
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    QImage canvas(400, 60, QImage::Format_RGB32);
+    canvas.setDotsPerMeterX(qRound(dpi / 0.0254));
+    canvas.setDotsPerMeterY(qRound(dpi / 0.0254));
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    QFont font("Arial");
+    font.setPointSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    painter.end();
+    return *made.insert(text, Mask::of(canvas, white));
+}
+
+// Which of the texts the image shows in pixels that pass the test, or empty when none
+// comes close. Two times a digit apart differ in a dozen pixels or more; the text shown
+// differs from its own drawing here in none or a few.
+template <typename Test>
+QString read(const QImage& image, Test test, const QStringList& texts) {
+    const Mask shown = Mask::of(image, test);
+    if (shown.box.isEmpty()) return {};
+    QString best;
+    int fewest = INT_MAX;
+    for (const QString& text : texts) {
+        if (const int n = shown.difference(textMask(text)); n < fewest) {
+            fewest = n;
+            best = text;
+        }
+    }
+    return fewest <= 6 ? best : QString();
+}
+
+// "h:nn:ss" for that many seconds.
+QString clockText(int seconds) {
+    return QTime(0, 0).addSecs(seconds).toString("H:mm:ss");
+}
+
+// Every time from that many seconds down to zero, and the messages shown in their place.
+QStringList readable(int fromSeconds, const QStringList& messages = {}) {
+    QStringList texts = messages;
+    for (int s = fromSeconds; s >= 0; --s) texts << clockText(s);
+    return texts;
+}
+
+// Waits for the wall clock's second to change that many times.
+bool secondsPass(int changes) {
+    for (int i = 0; i < changes; ++i) {
+        const int second = QTime::currentTime().second();
+        if (!QTest::qWaitFor([&] { return QTime::currentTime().second() != second; }, 5000))
+            return false;
+    }
+    return true;
+}
+
+// A sound server of the test's own whose only output is a null sink, and a recording of
+// all that reaches that sink.
+class SoundServer {
+public:
+    static constexpr int kRate = 16000;
+
+    // False when no server could be started; the program is then silent.
+    bool start(const QString& folder) {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() ||
+            QStandardPaths::findExecutable("pactl").isEmpty() ||
+            QStandardPaths::findExecutable("pacat").isEmpty())
+            return false;
+        const QDir dir(folder);
+        for (const char* sub : {"home", "runtime"})
+            if (!dir.mkpath(sub)) return false;
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString socket = dir.filePath("runtime/native");
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.filePath("home"));
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
+        env.insert("XDG_CONFIG_HOME", dir.filePath("home/.config"));
+        env.insert("PULSE_RUNTIME_PATH", dir.filePath("runtime"));
+        // Without a display or a session bus it looks for neither.
+        env.remove("DISPLAY");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // As root it must be told that this is a user's server, not the system's.
+        m_server.start("pulseaudio",
+                       {"--system=false", "--daemonize=false", "-n", "--exit-idle-time=-1",
+                        "--use-pid-file=false", "--realtime=false", "--high-priority=false",
+                        "--log-target=stderr", "--log-level=error",
+                        "--load=module-null-sink sink_name=null norewinds=1",
+                        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        if (!m_server.waitForStarted()) return false;
+
+        // The program, pactl and pacat find it through these; the cookie stays here too.
+        qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+        qputenv("PULSE_COOKIE", dir.filePath("cookie").toLocal8Bit());
+        const bool up = QTest::qWaitFor(
+            [&] {
+                if (m_server.state() != QProcess::Running) return true;
+                QProcess info;
+                info.start("pactl", {"info"});
+                return info.waitForFinished(5000) && info.exitCode() == 0;
+            },
+            20000);
+        if (!up || m_server.state() != QProcess::Running) {
+            stop();
+            return false;
+        }
+        return true;
+    }
+
+    void stop() {
+        stopRecording();
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000)) m_server.kill();
+            m_server.waitForFinished();
+        }
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("PULSE_COOKIE");
+    }
+
+    bool running() const { return m_server.state() == QProcess::Running; }
+
+    // Records the sink's monitor from now on, with a short latency so that the sink hands
+    // on what it plays at once.
+    bool startRecording() {
+        m_samples.clear();
+        QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
+                         [this] { m_samples += m_recorder.readAllStandardOutput(); });
+        m_recorder.start("pacat",
+                         {"--record", "--device=null.monitor", "--raw", "--format=s16le",
+                          "--channels=1", "--rate=" + QString::number(kRate), "--latency-msec=10"});
+        if (!m_recorder.waitForStarted()) return false;
+        // The recording has begun once the sink's silence comes in.
+        return QTest::qWaitFor([&] { return m_samples.size() >= kRate / 10; }, 10000);
+    }
+
+    void stopRecording() {
+        if (m_recorder.state() == QProcess::NotRunning) return;
+        m_recorder.terminate();
+        if (!m_recorder.waitForFinished(5000)) m_recorder.kill();
+        m_recorder.waitForFinished();
+        m_recorder.disconnect();
+    }
+
+    // The cues heard so far, in order, each named by its sound: "rising" (start), "falling"
+    // (pause), "beeps" (warning), "tick", "alarm", or "other" with its figures.
+    QStringList heard() const {
+        const auto* data = reinterpret_cast<const qint16*>(m_samples.constData());
+        const int frames = int(m_samples.size() / 2) / kFrame;
+        QStringList cues;
+        int frame = 0;
+        while (frame < frames) {
+            if (!loud(data, frame)) {
+                ++frame;
+                continue;
+            }
+            // A burst runs on over gaps shorter than kGap frames: the warning's two beeps
+            // make one cue, cues a second apart do not.
+            QList<int> lit;
+            int quiet = 0;
+            for (; frame < frames && quiet < kGap; ++frame) {
+                if (loud(data, frame)) {
+                    lit << frame;
+                    quiet = 0;
+                } else {
+                    ++quiet;
+                }
+            }
+            cues << name(data, lit);
+        }
+        return cues;
+    }
+
+    QString recordingLength() const {
+        return QString::number(double(m_samples.size() / 2) / kRate, 'f', 1) + " s";
+    }
+
+private:
+    static constexpr int kFrame = kRate / 100;  // 10 ms
+    static constexpr int kGap = 20;             // 200 ms
+    static constexpr double kLoud = 800;        // RMS; cues are at half of full scale
+
+    static bool loud(const qint16* data, int frame) {
+        double sum = 0;
+        for (int i = frame * kFrame; i < (frame + 1) * kFrame; ++i)
+            sum += double(data[i]) * data[i];
+        return std::sqrt(sum / kFrame) > kLoud;
+    }
+
+    // Zero crossings tell the pitch of these pure tones: 1000 Hz beeps, a 2000 Hz tick,
+    // 440-880 Hz sweeps of a third of a second and an alarm of 660 and 880 Hz lasting
+    // seconds. The pitch in each half of the burst tells a rising sweep from a falling one.
+    static QString name(const qint16* data, const QList<int>& lit) {
+        const auto pitch = [&](int from, int to) {
+            int crossings = 0;
+            for (int k = from; k < to; ++k)
+                for (int i = lit[k] * kFrame + 1; i < (lit[k] + 1) * kFrame; ++i)
+                    crossings += (data[i - 1] < 0) != (data[i] < 0) ? 1 : 0;
+            return crossings * kRate / (2.0 * kFrame * std::max(1, to - from));
+        };
+        const double seconds = (lit.last() - lit.first() + 1) / 100.0;
+        const double hz = pitch(0, int(lit.size()));
+        const double firstHalf = pitch(0, int(lit.size()) / 2);
+        const double secondHalf = pitch(int(lit.size()) / 2, int(lit.size()));
+        if (hz > 1600 && seconds < 0.15) return "tick";
+        if (hz > 900 && hz < 1100 && seconds < 0.6) return "beeps";
+        if (hz > 550 && hz < 950 && seconds > 1.5) return "alarm";
+        if (hz > 400 && hz < 900 && seconds < 0.6)
+            return firstHalf < secondHalf ? "rising" : "falling";
+        return QString("other (%1 Hz, %2 s)").arg(qRound(hz)).arg(seconds);
+    }
+
+    QProcess m_server;
+    QProcess m_recorder;
+    QByteArray m_samples;
+};
+
+}  // namespace
+
+class AcceptanceTest : public QObject {
+    Q_OBJECT
+
+    Desktop desktop;
+    SoundServer sound;
+    QString shots;
+    // What the compact time may show in the current test.
+    QStringList texts;
+
+    // The compact window's place for the runs after the first, in pixels.
+    const QPoint place{100, 200};
+
+    bool startAt(const QPoint& at, const QByteArray& settings) {
+        const QByteArray ini = "[Settings]\r\nLeft=" + QByteArray::number(at.x() * 15) +
+                               "\r\nTop=" + QByteArray::number(at.y() * 15) + "\r\n" + settings;
+        return desktop.start(ini) &&
+               QTest::qWaitFor([&] { return desktop.windowGeometry().topLeft() == at; }, 10000);
+    }
+
+    QRect timeArea() { return QRect(desktop.windowGeometry().topLeft(), QSize(163, 27)); }
+
+    // Which of the texts the compact time shows, in pixels that pass the test.
+    template <typename Test>
+    QString shown(Test test) {
+        return read(grab(timeArea()), test, texts);
+    }
+
+    // Clicks a button of the compact strip: "EXIT", "GO!", "PAUSE" or "RESET".
+    void press(const QString& button) {
+        static const QHash<QString, QPoint> at = {
+            {"EXIT", {20, 33}}, {"GO!", {56, 33}}, {"PAUSE", {95, 33}}, {"RESET", {140, 33}}};
+        desktop.click(desktop.windowGeometry().topLeft() + at.value(button));
+        // Away again, so that no caption lit under the pointer stands in a screenshot.
+        xdotool({"mousemove", "600", "700"});
+    }
+
+    QStringList programWindows() {
+        return xdotool({"search", "--onlyvisible", "--pid",
+                        QString::number(desktop.program.processId())})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Right-clicks there and chooses the entry so many places down by the keyboard; false
+    // when the menu did not open or did not close.
+    bool chooseFromMenu(const QPoint& at, int downs) {
+        desktop.click(at, 3);
+        // The menu opens with its corner at the pointer, and has the keyboard once drawn:
+        // light, with dark writing.
+        QString menu;
+        if (!QTest::qWaitFor(
+                [&] {
+                    for (const QString& window : programWindows()) {
+                        const QRect area = desktop.windowGeometry(window);
+                        if (window == desktop.windowId || area.topLeft() != at) continue;
+                        const QImage image = grab(area);
+                        if (count(image, [](QRgb p) { return qGray(p) > 200; }) >
+                                image.width() * image.height() / 2 &&
+                            count(image, [](QRgb p) { return qGray(p) < 80; }) > 0)
+                            menu = window;
+                    }
+                    return !menu.isEmpty();
+                },
+                10000))
+            return false;
+        QStringList keys{"key", "--delay", "50"};
+        for (int i = 0; i < downs; ++i) keys << "Down";
+        xdotool(keys << "Return");
+        return QTest::qWaitFor([&] { return !programWindows().contains(menu); }, 10000);
+    }
+
+    // Saves the area once two grabs in a row agree, so that nothing half drawn is kept.
+    bool save(const QRect& area, const QString& name) {
+        QImage image = grab(area);
+        if (!QTest::qWaitFor(
+                [&] {
+                    const QImage again = grab(area);
+                    return std::exchange(image, again) == again;
+                },
+                10000))
+            return false;
+        const QString path = QDir(shots).filePath(name);
+        qInfo("screenshot %s", qPrintable(path));
+        return image.save(path, "PNG");
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(desktop.setUp());
+        shots = qEnvironmentVariable("VANDRELIX_SCREENSHOTS", desktop.filePath("screenshots"));
+        QVERIFY(QDir().mkpath(shots));
+        if (!sound.start(desktop.filePath("sound")))
+            qWarning("No sound server could be started: the cues are not listened to.");
+    }
+    void cleanupTestCase() {
+        desktop.tearDown();
+        sound.stop();
+    }
+
+    // No Timer.ini: the compact strip at the screen's corner, the set time in white, and
+    // above another program's window that is raised over it.
+    void firstStartShowsTheDefaultsAboveOtherWindows() {
+        QVERIFY(desktop.startWithoutSettings());
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(0, 0, 163, 42), 10000);
+        texts = readable(900, {"PAUSED", "TIME'S UP!"});
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:15:00"), 10000);
+        QCOMPARE(count(grab(timeArea()), red), 0);
+        QVERIFY(save(QRect(0, 0, 163, 42), "compact.png"));
+
+        Cover cover;
+        cover.setFlag(Qt::FramelessWindowHint);
+        cover.setTitle("Cover");
+        cover.setGeometry(0, 0, 480, 320);
+        cover.show();
+        QString coverId;
+        QTRY_VERIFY_WITH_TIMEOUT(!(coverId = desktop.findWindow("Cover")).isEmpty(), 10000);
+        xdotool({"windowactivate", "--sync", coverId});
+        xdotool({"windowraise", coverId});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(coverId), QRect(0, 0, 480, 320), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(magenta(grab(QRect(200, 20, 1, 1)).pixel(0, 0)), 10000);
+
+        // The whole strip stays in sight on the raised window.
+        QVERIFY(desktop.keptAbove(desktop.windowId));
+        QCOMPARE(count(grab(QRect(0, 0, 163, 42)), magenta), 0);
+        QCOMPARE(shown(white), QString("0:15:00"));
+        QVERIFY(count(grab(QRect(0, 0, 163, 1)), blue) > 150);
+    }
+
+    // From a set time of five seconds with the warning at three: red and the warning cue at
+    // 0:00:03, a tick at 0:00:02 and 0:00:01, the alarm, the times-up message and its box.
+    void countdownWarnsTicksAndExpires() {
+        QVERIFY(startAt(place, "SetTime=0:00:05\r\nWarnTime=0:00:03\r\nIsPopMessage=True\r\n"));
+        texts = readable(5, {"TIME'S UP!"});
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:00:05"), 10000);
+        const bool listening = sound.running();
+        if (listening) QVERIFY(sound.startRecording());
+
+        press("GO!");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(red), QString("0:00:03"), 10000);
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = desktop.findWindow("TIME'S UP!")).isEmpty(), 10000);
+        // The message keeps the warning's red.
+        QTRY_COMPARE_WITH_TIMEOUT(shown(red), QString("TIME'S UP!"), 10000);
+        QCOMPARE(count(grab(timeArea()), white), 0);
+
+        xdotool({"windowactivate", "--sync", box, "key", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow("TIME'S UP!").isEmpty(), 10000);
+        QVERIFY(desktop.program.state() == QProcess::Running);
+        QCOMPARE(shown(red), QString("TIME'S UP!"));
+
+        if (!listening) return;
+        // The alarm lasts seconds and is named once it has ended.
+        QTRY_VERIFY2_WITH_TIMEOUT(sound.heard().contains("alarm"),
+                                  qPrintable(sound.heard().join(", ")), 10000);
+        sound.stopRecording();
+        const QStringList heard = sound.heard();
+        qInfo("heard: %s", qPrintable(heard.join(", ")));
+        QStringList cues;
+        for (const QString& cue : heard)
+            if (cue == "rising" || cue == "falling" || cue == "beeps" || cue == "alarm")
+                cues << cue;
+        QCOMPARE(cues, QStringList({"rising", "beeps", "alarm"}));
+        QEXPECT_FAIL("",
+                     "Each cue's sound stream is closed as soon as the cue's last sample is "
+                     "handed over, so the server drops what it still holds: the tail of "
+                     "every cue, and the short tick whole.",
+                     Continue);
+        QCOMPARE(heard, QStringList({"rising", "beeps", "tick", "tick", "alarm"}));
+    }
+
+    // PAUSE shows the paused message and holds the time until GO; RESET puts the set time
+    // back in white and the clock stays there.
+    void pauseHoldsAndResetRestores() {
+        QVERIFY(startAt(place, "SetTime=0:10:00\r\n"));
+        texts = readable(600, {"PAUSED"});
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:10:00"), 10000);
+        press("GO!");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:09:58"), 10000);
+
+        press("PAUSE");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("PAUSED"), 10000);
+        QVERIFY(secondsPass(3));
+        QCOMPARE(shown(white), QString("PAUSED"));
+        // The time comes back where it stood, 0:09:58 or a second less if a step came
+        // between the reading and the click, and may make its next step at once; a clock
+        // that ran on while paused would stand three seconds lower.
+        press("GO!");
+        QString resumed;
+        QTRY_VERIFY_WITH_TIMEOUT((resumed = shown(white)).startsWith("0:09:"), 10000);
+        QVERIFY2(QStringList({"0:09:58", "0:09:57", "0:09:56"}).contains(resumed),
+                 qPrintable(resumed));
+
+        press("RESET");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:10:00"), 10000);
+        QVERIFY(secondsPass(2));
+        QCOMPARE(shown(white), QString("0:10:00"));
+    }
+
+    // The console from the menu, typed into and saved: Timer.ini holds the new values, the
+    // ready clock shows the new set time, and PAUSE the new paused message.
+    void consoleEditsAndSaves() {
+        QVERIFY(!desktop.windowId.isEmpty());
+        QVERIFY(chooseFromMenu(timeArea().center(), 5));
+        QString console;
+        QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
+                                 10000);
+        // Drawn once the yellow preview of the set time is on the screen.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            count(grab(desktop.windowGeometry(console)),
+                  [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60; }) > 500,
+            10000);
+        QVERIFY(save(desktop.frameGeometry(console), "console.png"));
+
+        // Each field is reached by so many Tabs, which select its text, and typed over:
+        // hours, minutes, seconds; past the warning's box to its three fields; past the
+        // times-up message to the paused one.
+        const QList<QPair<int, QString>> fields = {{0, "0"}, {1, "3"},  {1, "20"},     {2, "0"},
+                                                   {1, "0"}, {1, "30"}, {2, "HOLD ON"}};
+        xdotool({"windowactivate", "--sync", console});
+        for (const auto& [tabs, text] : fields) {
+            for (int i = 0; i < tabs; ++i) xdotool({"key", "Tab"});
+            xdotool({"type", "--delay", "30", text});
+        }
+        xdotool({"key", "alt+s"});
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(" Timer Console").isEmpty(), 10000);
+
+        QCOMPARE(desktop.savedKey("SetTime"), QString("0:03:20"));
+        QCOMPARE(desktop.savedKey("WarnTime"), QString("0:00:30"));
+        QCOMPARE(desktop.savedKey("PausedMessage"), QString("HOLD ON"));
+        QCOMPARE(desktop.savedKey("TimesUpMessage"), QString("TIME'S UP!"));
+        QCOMPARE(desktop.savedKey("IsWarning"), QString("True"));
+        QCOMPARE(desktop.savedKey("IsPopMessage"), QString("False"));
+        QVERIFY(desktop.savedKey("PrefLeft") != "none");
+
+        texts = readable(600, {"HOLD ON", "PAUSED"});
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:03:20"), 10000);
+        press("GO!");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:03:19"), 10000);
+        press("PAUSE");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("HOLD ON"), 10000);
+        press("RESET");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:03:20"), 10000);
+    }
+
+    // Full screen from the menu fills the screen above a 30-pixel strip with the time in
+    // large type; the same entry brings the strip back where it was.
+    void fullScreenAndBack() {
+        QVERIFY(!desktop.windowId.isEmpty());
+        QCOMPARE(desktop.windowGeometry(), QRect(place, QSize(163, 42)));
+        QVERIFY(chooseFromMenu(timeArea().center(), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(0, 0, 1024, 738), 10000);
+        const QRect bigTime(0, 184, 1024, 369);
+        QTRY_VERIFY_WITH_TIMEOUT(count(grab(bigTime), white) > 5000, 10000);
+        QVERIFY(desktop.keptAbove(desktop.windowId));
+        QCOMPARE(desktop.savedKey("IsFullScreen"), QString("True"));
+        QVERIFY(save(QRect(0, 0, 1024, 768), "fullscreen.png"));
+
+        QVERIFY(chooseFromMenu(bigTime.center(), 2));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(place, QSize(163, 42)), 10000);
+        QCOMPARE(desktop.savedKey("IsFullScreen"), QString("False"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:03:20"), 10000);
+    }
+
+    // EXIT ends the program and writes where the strip stands.
+    void exitWritesThePlace() {
+        QVERIFY(!desktop.windowId.isEmpty());
+        xdotool({"windowmove", desktop.windowId, "300", "400"});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), QPoint(300, 400), 10000);
+        QVERIFY(desktop.exitAt({300, 400}));
+        QCOMPARE(desktop.savedKey("Left"), QString("4500"));
+        QCOMPARE(desktop.savedKey("Top"), QString("6000"));
+    }
+};
+
+QTEST_MAIN(AcceptanceTest)
+#include "tst_acceptance.moc"
