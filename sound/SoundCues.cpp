@@ -1,18 +1,25 @@
 #include "SoundCues.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace {
 
 // Real files have a handful of chunks; a file that goes on and on is not one we play.
 constexpr int kMaxChunks = 64;
 constexpr int kMaxSampleRate = 192000;
+// A stopped stream drops what the sound server still holds, so each cue is followed by
+// this much silence and its sink stops only once that has been handed over: what is
+// dropped is silence, and a short tick still sounds whole.
+constexpr double kTrailingSeconds = 0.5;
+// The sink's own buffer, kept well below the trailing silence.
+constexpr double kBufferSeconds = 0.1;
 
 quint32 littleEndian32(const char* bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes);
@@ -68,6 +75,7 @@ std::optional<WaveFormat> readWaveFormat(const QString& path) {
             // The decoder looks for the data after the format, so data first is unplayable.
             if (!format) return std::nullopt;
             format->dataBytes = length;
+            format->dataOffset = body;
             return format;
         }
         pos = body + length + (length & 1);  // chunks are padded to even sizes
@@ -84,24 +92,51 @@ bool isPlayableWave(const QString& path) {
 }
 
 SoundCues::~SoundCues() {
-    delete m_effect.data();
+    delete m_sink.data();
+}
+
+void SoundCues::stop() {
+    if (!m_sink) return;
+    m_sink->disconnect();
+    m_sink->stop();
+    m_sink->deleteLater();
+    m_sink = nullptr;
 }
 
 void SoundCues::play(const QString& path) {
-    if (m_effect) m_effect->stop();
+    stop();
     if (!isPlayableWave(path)) return;
     if (m_recorder) {
         m_recorder(path);
         return;
     }
-    if (!m_effect) m_effect = new QSoundEffect(QCoreApplication::instance());
-    // The same source again leaves the effect as it is, so the stop above is what restarts it.
-    m_effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    m_effect->play();
+    const WaveFormat wave = *readWaveFormat(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(wave.dataOffset)) return;
+    QByteArray samples = file.read(wave.dataBytes);
+    if (samples.size() != wave.dataBytes) return;
+
+    QAudioFormat format;
+    format.setSampleRate(wave.sampleRate);
+    format.setChannelCount(wave.channels);
+    format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    const char silence = wave.bitsPerSample == 8 ? char(0x80) : char(0);
+    samples.append(format.bytesForDuration(qint64(kTrailingSeconds * 1e6)), silence);
+
+    m_sink = new QAudioSink(format, QCoreApplication::instance());
+    m_sink->setBufferSize(format.bytesForDuration(qint64(kBufferSeconds * 1e6)));
+    auto* source = new QBuffer(m_sink);
+    source->setData(samples);
+    source->open(QIODevice::ReadOnly);
+    // Idle: the last of the silence is with the server; Stopped here: the device failed.
+    QObject::connect(m_sink, &QAudioSink::stateChanged, m_sink, [this](QAudio::State state) {
+        if (state == QAudio::IdleState || state == QAudio::StoppedState) stop();
+    });
+    m_sink->start(source);
 }
 
 bool SoundCues::isPlaying() const {
-    return m_effect && m_effect->isPlaying();
+    return m_sink && m_sink->state() == QAudio::ActiveState;
 }
 
 bool SoundCues::hasSoundDevice() {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-class QSoundEffect;
+class QAudioSink;
 
 // The layout of a wave file's sound data, as its header gives it.
 struct WaveFormat {
@@ -14,6 +14,7 @@ struct WaveFormat {
     int sampleRate = 0;
     int bitsPerSample = 0;
     qint64 dataBytes = 0;
+    qint64 dataOffset = 0;  // where the sound data starts in the file
 
     double seconds() const;
 };
@@ -51,8 +52,10 @@ public:
     static bool hasSoundDevice();
 
 private:
-    // Made on the first real cue and owned by the application object, so it never
-    // outlives the audio back end whichever of the two ends first.
-    QPointer<QSoundEffect> m_effect;
+    void stop();
+
+    // One a cue, owned by the application object, so it never outlives the audio back end
+    // whichever of the two ends first.
+    QPointer<QAudioSink> m_sink;
     Recorder m_recorder;
 };

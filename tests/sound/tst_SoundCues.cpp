@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "sound/SoundCues.h"
+#include "sound/SoundServer.h"
 
 namespace {
 
@@ -62,10 +63,12 @@ class SoundCuesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase() { m_sound.stop(); }
     void onlyPlayableWavesSound_data();
     void onlyPlayableWavesSound();
     void everyRequestThatCanSoundIsRecordedInOrder();
-    void aNewRequestCutsTheSoundingCue();
+    void realCuesSoundWholeAndANewRequestCutsTheSoundingOne();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -76,7 +79,15 @@ private:
     }
 
     QTemporaryDir m_dir;
+    SoundServer m_sound;
 };
+
+void SoundCuesTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    // Before anything asks for an audio device, so that the player finds this server.
+    if (!m_sound.start(m_dir.filePath("sound")))
+        qWarning("No sound server could be started: the real player is not listened to.");
+}
 
 void SoundCuesTest::onlyPlayableWavesSound_data() {
     QTest::addColumn<Entry>("entry");
@@ -148,27 +159,38 @@ void SoundCuesTest::everyRequestThatCanSoundIsRecordedInOrder() {
     QCOMPARE(heard, (QStringList{tick, tick, alarm}));
 }
 
-// Runs the real player. Each check follows its requests at once, so it holds whether or not
-// a sound server is there to play the cue to its end.
-void SoundCuesTest::aNewRequestCutsTheSoundingCue() {
-    const QString alarm = write("cut-alarm.wav", generatedCue("alarm.wav"));
-    const QString tick = write("cut-tick.wav", generatedCue("tick.wav"));
-    const QString garbage = write("cut-garbage.wav", "garbage");
+// Runs the real player and listens to what reaches the sound server: the short tick
+// whole, and a sounding alarm cut by the next request, whether or not that one can sound.
+// An alarm left to run would be heard for its whole two and a half seconds.
+void SoundCuesTest::realCuesSoundWholeAndANewRequestCutsTheSoundingOne() {
+    if (!m_sound.running()) QSKIP("No sound server here.");
+    const QString alarm = write("real-alarm.wav", generatedCue("alarm.wav"));
+    const QString tick = write("real-tick.wav", generatedCue("tick.wav"));
+    const QString start = write("real-start.wav", generatedCue("start.wav"));
+    const QString garbage = write("real-garbage.wav", "garbage");
 
     SoundCues cues;
+    QVERIFY(m_sound.startRecording());
     QVERIFY(!cues.isPlaying());
-    cues.play(alarm);
-    QVERIFY(cues.isPlaying());
-    cues.play(garbage);
-    QVERIFY(!cues.isPlaying());
-
-    cues.play(alarm);
-    cues.play(m_dir.filePath("nothing-here.wav"));
-    QVERIFY(!cues.isPlaying());
-
-    cues.play(alarm);
     cues.play(tick);
     QVERIFY(cues.isPlaying());
+    QTest::qWait(1000);
+    cues.play(alarm);
+    QTest::qWait(1000);
+    cues.play(start);
+    QTest::qWait(1500);
+    cues.play(alarm);
+    QTest::qWait(1000);
+    cues.play(garbage);
+    QVERIFY(!cues.isPlaying());
+    QTest::qWait(1500);
+    m_sound.stopRecording();
+
+    // The cut alarm runs into the cue that cut it, or into silence: neither is an alarm.
+    const QStringList heard = m_sound.heard();
+    QVERIFY2(heard.size() == 3 && heard[0] == "tick" && heard[1].startsWith("other") &&
+                 heard[2].startsWith("other"),
+             qPrintable(heard.join(", ")));
 }
 
 QTEST_MAIN(SoundCuesTest)
