@@ -1,8 +1,11 @@
 #include "main/Main.h"
 #include "main/WallClock.h"
+#include "main/mGlobal.h"
 #include "remote/CommandLine.h"
 #include "remote/Launch.h"
 #include "remote/TimerControl.h"
+#include "web/Serving.h"
+#include "web/WebServer.h"
 
 #include <QApplication>
 
@@ -32,8 +35,11 @@ int main(int argc, char* argv[]) {
     Main form(clock);
     form.Form_Load();
     remote::TimerControl control(form);
+    web::WebServer webServer(form, control);
+    web::offerThrough(control, webServer, mGlobal::SettingsFile);
     if (const auto done = remote::publish(control, commandLine)) return *done;
     form.show();
+    web::serveAtStartUp(webServer, commandLine, mGlobal::SettingsFile);
     remote::applyAfterStartUp(control, commandLine);
     return app.exec();
 }

@@ -40,6 +40,19 @@ void describe(QCommandLineParser& parser) {
         {QStringLiteral("status"),
          QStringLiteral("Print the state and remaining time of the running timer, as in "
                         "\"running 0:12:34\"; starts none.")});
+    parser.addOption(
+        {QStringLiteral("web"),
+         QStringLiteral("Serve the running timer's page, on PORT when given as --web=PORT "
+                        "(8765 unless Timer.ini names another), to this computer only; prints "
+                        "the address and the control token.")});
+    parser.addOption({QStringLiteral("web-lan"),
+                      QStringLiteral("As --web, listening on every network interface, so a "
+                                     "phone or another computer can open the page.")});
+    // --web=PORT arrives here as --web-port PORT: the parser's options either always take a
+    // value or never.
+    QCommandLineOption port(QStringLiteral("web-port"), QString(), QStringLiteral("port"));
+    port.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(port);
     parser.addPositionalArgument(
         QStringLiteral("time"),
         QStringLiteral("Set the countdown to this time and start it: 5 (minutes), 5:30, "
@@ -55,12 +68,20 @@ CommandLine bad(const QString& error) {
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& given) {
     // The parser would take "-5" for an option named 5; it is a time, and a bad one.
     static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
-    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+    static const QRegularExpression webWithPort(QStringLiteral("^--?web=(.*)$"));
+    static const QRegularExpression hiddenPort(QStringLiteral("^--?web-port(=|$)"));
+    QStringList arguments = given;
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
         if (negative.match(arguments[i]).hasMatch())
             return bad(parseTimeArgument(arguments[i]).error);
+        if (hiddenPort.match(arguments[i]).hasMatch())
+            return bad(QStringLiteral("unknown option %1").arg(quoted(arguments[i])));
+        if (const auto m = webWithPort.match(arguments[i]); m.hasMatch())
+            arguments[i] = QStringLiteral("--web-port=") + m.captured(1);
+    }
 
     QCommandLineParser parser;
     describe(parser);
@@ -79,6 +100,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     c.help = parser.isSet(QStringLiteral("help"));
     c.version = parser.isSet(QStringLiteral("version"));
     c.status = parser.isSet(QStringLiteral("status"));
+    c.webLan = parser.isSet(QStringLiteral("web-lan"));
+    c.web = c.webLan || parser.isSet(QStringLiteral("web")) ||
+            parser.isSet(QStringLiteral("web-port"));
+    if (parser.isSet(QStringLiteral("web-port"))) {
+        const QString text = parser.value(QStringLiteral("web-port"));
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+        const int port = digits.match(text).hasMatch() ? text.toInt() : 0;
+        if (port < 1 || port > 65535)
+            return bad(QStringLiteral("web port %1 is not a port; give a number from 1 to 65535")
+                           .arg(quoted(text)));
+        c.webPort = port;
+    }
     for (const QString& name : parser.optionNames())
         for (const ActionOption& o : ActionOptions)
             if (name == QLatin1String(o.name)) c.actions << o.action;

@@ -16,10 +16,14 @@ struct CommandLine {
     bool status = false;
     std::optional<int> time;  // set it and start, before the actions
     QList<Action> actions;    // in the order given
+    // Serve the timer's page: on this port, or the usual one; with webLan on every interface.
+    bool web = false;
+    std::optional<int> webPort;
+    bool webLan = false;
     QString error;            // one line, when the command line is bad; nothing else holds then
 
     // Asks something of a timer: the running one, or the one this invocation starts.
-    bool asksATimer() const { return time || !actions.isEmpty(); }
+    bool asksATimer() const { return time || !actions.isEmpty() || web; }
 };
 
 // arguments: as QCoreApplication::arguments() gives them, the program first.

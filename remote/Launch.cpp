@@ -96,6 +96,16 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
             return 1;
         }
     }
+    if (commandLine.web) {
+        const QDBusMessage reply =
+            call(bus, QStringLiteral("ServeWeb"),
+                 {commandLine.webPort.value_or(0), commandLine.webLan});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            complain(reply.errorMessage());
+            return 1;
+        }
+        say(stdout, reply.arguments().first().toString());
+    }
     if (commandLine.status) {
         const auto state = property(bus, "State");
         const auto time = property(bus, "RemainingTime");
@@ -104,6 +114,8 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
             return 1;
         }
         say(stdout, *state + u' ' + *time);
+        // Only the user's own session bus hears it, as only they could start the timer.
+        if (const auto web = property(bus, "Web"); web && !web->isEmpty()) say(stdout, *web);
     }
     return 0;
 }

@@ -76,6 +76,13 @@ void TimerControl::Exit() {
     QTimer::singleShot(0, &m_form, [this] { m_form.mnuExit_Click(); });
 }
 
+QString TimerControl::ServeWeb(int port, bool lan) {
+    QString error = QStringLiteral("this timer cannot serve a page");
+    const QString line = serveWeb ? serveWeb(port, lan, error) : QString();
+    if (line.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);
+    return line;
+}
+
 void TimerControl::clockChanged() {
     // UpdateTime runs more than once for some changes; listeners hear each change once.
     const QString s = state(), time = remainingTime();

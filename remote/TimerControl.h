@@ -3,6 +3,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class Main;
 
@@ -16,12 +17,22 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.vandrelix.Timer")
     Q_PROPERTY(QString RemainingTime READ remainingTime)
     Q_PROPERTY(QString State READ state)
+    Q_PROPERTY(QString Web READ web)
 
 public:
     explicit TimerControl(Main& form);
 
     QString remainingTime() const;  // "h:nn:ss"
     QString state() const;          // "ready", "running", "paused" or "expired"
+    // Where the timer serves its page and with which control token, as --status adds it;
+    // empty when it serves none.
+    QString web() const { return webLine ? webLine() : QString(); }
+
+    // Set by the program when it can serve its page. serveWeb starts serving (port 0: the
+    // usual port), or finds it serving already, and gives the line --web prints; on failure
+    // it gives nothing and the reason in error.
+    std::function<QString(int port, bool lan, QString& error)> serveWeb;
+    std::function<QString()> webLine;
 
 public slots:
     Q_SCRIPTABLE void Go();
@@ -32,6 +43,7 @@ public slots:
     Q_SCRIPTABLE void SetTime(const QString& time);
     Q_SCRIPTABLE void ShowConsole();
     Q_SCRIPTABLE void Exit();
+    Q_SCRIPTABLE QString ServeWeb(int port, bool lan);
 
 signals:
     Q_SCRIPTABLE void Changed(const QString& state, const QString& remainingTime);

@@ -1,0 +1,66 @@
+#include "web/RequestRules.h"
+
+#include "web/ControlToken.h"
+
+#include <array>
+
+namespace web {
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+struct Path {
+    const char* path;
+    Route route;
+    Method method;
+};
+
+constexpr std::array Paths = {
+    Path{"/", Route::Page, Method::Get},         Path{"/state", Route::State, Method::Get},
+    Path{"/events", Route::Events, Method::Get}, Path{"/go", Route::Go, Method::Post},
+    Path{"/pause", Route::Pause, Method::Post},  Path{"/reset", Route::Reset, Method::Post},
+};
+
+Verdict refuse(int status, const char* reason, Route route = Route::Page) {
+    return {status, route, QByteArray(reason), {}};
+}
+
+bool loopbackHost(const QByteArray& host, quint16 port) {
+    const QByteArray suffix = ':' + QByteArray::number(port);
+    for (const char* name : {"127.0.0.1", "localhost", "[::1]"})
+        if (host.compare(name + suffix, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+Verdict judge(const Request& request, const Rules& rules) {
+    const Path* found = nullptr;
+    for (const Path& p : Paths)
+        if (request.path == QLatin1String(p.path)) found = &p;
+    if (!found) return refuse(404, "no such page");
+
+    if (rules.localOnly && !loopbackHost(request.host, rules.port))
+        return refuse(403, "this server answers only to its own loopback address",
+                      found->route);
+    if (request.method != found->method) {
+        Verdict v = refuse(405, "method not allowed here", found->route);
+        v.allow = found->method == Method::Get ? "GET" : "POST";
+        return v;
+    }
+    // Browsers name the page's origin on these; a page of another site gets nothing.
+    if (!request.origin.isEmpty() && request.origin != "http://" + request.host)
+        return refuse(403, "requests from other sites are refused", found->route);
+
+    if (found->method == Method::Post) {
+        static const QByteArray bearer = "Bearer ";
+        const QByteArray& given = request.authorization;
+        const bool hasToken = given.size() > bearer.size() && given.startsWith(bearer);
+        if (!hasToken || !isControlToken(QByteArrayView(given).sliced(bearer.size()), rules.token))
+            return refuse(403, "the control token is missing or wrong", found->route);
+    }
+    return {200, found->route, {}, {}};
+}
+
+}  // namespace web

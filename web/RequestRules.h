@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHttpServerRequest>
+#include <QString>
+
+// What the server may do with a request, from its method, path and a few headers alone:
+// the page, the state and the live stream are for anyone who can reach the server; GO,
+// PAUSE and RESET need the run's control token; nothing is offered to other origins.
+namespace web {
+
+enum class Route { Page, State, Events, Go, Pause, Reset };
+
+struct Request {
+    QHttpServerRequest::Method method = QHttpServerRequest::Method::Get;
+    QString path;
+    QByteArray host;           // the Host header, empty when missing
+    QByteArray origin;         // the Origin header, empty when missing
+    QByteArray authorization;  // the Authorization header
+};
+
+struct Verdict {
+    int status = 200;  // 200 when the route may run, otherwise the answer's status
+    Route route = Route::Page;
+    QByteArray reason;  // one line for the answer's body when refused
+    QByteArray allow;   // for a 405, the methods the path takes
+};
+
+struct Rules {
+    QByteArray token;
+    quint16 port = 0;
+    // Listening on the loopback address only: then a request must name that address, so a
+    // page of another site whose name is made to point at this machine reads nothing.
+    bool localOnly = true;
+};
+
+Verdict judge(const Request& request, const Rules& rules);
+
+}  // namespace web

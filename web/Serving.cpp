@@ -1,0 +1,95 @@
+#include "web/Serving.h"
+
+#include "remote/CommandLine.h"
+#include "remote/TimerControl.h"
+#include "settings/clsINIFunctions.h"
+#include "settings/ValueForms.h"
+#include "web/WebServer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <cstdio>
+
+namespace web {
+
+namespace {
+
+std::optional<int> iniPort(clsINIFunctions& settings) {
+    bool ok = false;
+    const int port = settings.GetKey("Web", "Port", QString()).trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) return std::nullopt;
+    return port;
+}
+
+bool iniLan(clsINIFunctions& settings) {
+    return settings::parseTruth(settings.GetKey("Web", "Lan", settings::formatTruth(false)))
+        .value_or(false);
+}
+
+// The address a phone on the same network would use: the first IPv4 address of an
+// interface that is up and not the loopback.
+QString lanAddress() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (!i.flags().testFlag(QNetworkInterface::IsUp) ||
+            i.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+void say(std::FILE* stream, const QString& line) {
+    std::fputs(qPrintable(line + u'\n'), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
+                                     clsINIFunctions& settings) {
+    const std::optional<int> fromIni = iniPort(settings);
+    if (!commandLine.web && !fromIni) return std::nullopt;
+    WebOptions o;
+    o.port = commandLine.webPort.value_or(fromIni.value_or(DefaultPort));
+    o.lan = commandLine.webLan || iniLan(settings);
+    return o;
+}
+
+QString serve(WebServer& server, int port, bool lan, QString& error) {
+    if (!server.isServing() && !server.start(quint16(port), lan, &error)) return {};
+    return addressLine(server);
+}
+
+QString addressLine(const WebServer& server) {
+    if (!server.isServing()) return {};
+    const QString host = server.lan() ? lanAddress() : QStringLiteral("127.0.0.1");
+    return QStringLiteral("web http://%1:%2/ token %3")
+        .arg(host)
+        .arg(server.port())
+        .arg(QString::fromLatin1(server.token()));
+}
+
+void offerThrough(remote::TimerControl& control, WebServer& server, clsINIFunctions& settings) {
+    control.serveWeb = [&server, &settings](int port, bool lan, QString& error) {
+        const int fromIni = iniPort(settings).value_or(DefaultPort);
+        return serve(server, port > 0 ? port : fromIni, lan || iniLan(settings), error);
+    };
+    control.webLine = [&server] { return addressLine(server); };
+}
+
+void serveAtStartUp(WebServer& server, const remote::CommandLine& commandLine,
+                    clsINIFunctions& settings) {
+    const std::optional<WebOptions> options = webOptions(commandLine, settings);
+    if (!options) return;
+    QString error;
+    const QString line = serve(server, options->port, options->lan, error);
+    if (line.isEmpty())
+        say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + error +
+                        QStringLiteral("; the timer runs without it"));
+    else
+        say(stdout, line);
+}
+
+}  // namespace web

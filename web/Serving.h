@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class clsINIFunctions;
+
+namespace remote {
+struct CommandLine;
+class TimerControl;
+}  // namespace remote
+
+// When and where the timer serves its page: from --web, --web=PORT and --web-lan, or from
+// Timer.ini's [Web] section (Port=8765 serves at every start, Lan=True on every interface).
+namespace web {
+
+class WebServer;
+
+inline constexpr int DefaultPort = 8765;
+
+struct WebOptions {
+    int port = DefaultPort;
+    bool lan = false;
+};
+
+// Where to serve at start-up; nothing when neither the command line nor Timer.ini asks.
+// A [Web] value that does not read is taken as absent.
+std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
+                                     clsINIFunctions& settings);
+
+// Starts serving unless it serves already; the line --web prints, or empty with the reason.
+QString serve(WebServer& server, int port, bool lan, QString& error);
+
+// "web http://ADDRESS:PORT/ token TOKEN", or empty when not serving.
+QString addressLine(const WebServer& server);
+
+// Lets other invocations start the server and read its address through the control.
+void offerThrough(remote::TimerControl& control, WebServer& server, clsINIFunctions& settings);
+
+// At start-up, as the command line and Timer.ini ask: the address line on standard output,
+// or one line on standard error when the port cannot be had; the timer runs on either way.
+void serveAtStartUp(WebServer& server, const remote::CommandLine& commandLine,
+                    clsINIFunctions& settings);
+
+}  // namespace web

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+class Main;
+
+namespace remote {
+class TimerControl;
+}
+
+// The timer as the page shows it: the window's time label, its colour, and the clock.
+namespace web {
+
+struct TimerView {
+    QString state;      // as the remote control tells it: ready, running, paused, expired
+    QString remaining;  // h:nn:ss
+    QString setTime;
+    QString warnTime;
+    bool isTicking = false;  // the warning time was reached in this run
+    QString shown;           // the time label's text: the time, or the paused or times-up message
+    QString colour;          // the time label's colour, as #rrggbb
+
+    QJsonObject toJson() const;
+    bool operator==(const TimerView&) const = default;
+};
+
+TimerView viewOf(const Main& form, const remote::TimerControl& control);
+
+}  // namespace web

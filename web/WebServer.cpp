@@ -1,0 +1,189 @@
+#include "web/WebServer.h"
+
+#include "main/Main.h"
+#include "remote/TimerControl.h"
+#include "web/ControlToken.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QTcpSocket>
+
+namespace web {
+
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+// Nothing the server sends may be kept, framed by another site or read as another type.
+const std::initializer_list<std::pair<QByteArray, QByteArray>> CommonHeaders = {
+    {"Cache-Control", "no-store"},
+    {"X-Content-Type-Options", "nosniff"},
+    {"X-Frame-Options", "DENY"},
+    {"Referrer-Policy", "no-referrer"},
+};
+
+QByteArray json(const TimerView& view) {
+    return QJsonDocument(view.toJson()).toJson(QJsonDocument::Compact);
+}
+
+QByteArray page() {
+    QFile file(QStringLiteral(":/web/Page.html"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+WebServer::WebServer(Main& form, remote::TimerControl& control, const Limits& limits,
+                     QObject* parent)
+    : QAbstractHttpServer(parent), m_form(form), m_control(control), m_limits(limits) {
+    m_rules.token = newControlToken();
+    // The label's text changes only with ClockChanged; its colour changes without it, as the
+    // warning turns it red after the new second is shown.
+    connect(&form, &Main::ClockChanged, this, &WebServer::publish);
+    form.lblTimer->installEventFilter(this);
+    m_lastView = viewOf(m_form, m_control);
+    // A comment now and then shows a viewer that went away without a word, and keeps the
+    // connections of the way open.
+    m_heartbeat.setInterval(15000);
+    connect(&m_heartbeat, &QTimer::timeout, this, [this] { sendToViewers(":\n\n"); });
+}
+
+bool WebServer::start(quint16 port, bool lan, QString* error) {
+    auto* listener = new Listener(m_limits, this);
+    const QHostAddress address = lan ? QHostAddress::Any : QHostAddress::LocalHost;
+    if (!listener->listen(address, port)) {
+        if (error)
+            *error = QStringLiteral("cannot serve the page on %1 port %2: %3")
+                         .arg(lan ? QStringLiteral("every interface") : address.toString())
+                         .arg(port)
+                         .arg(listener->errorString());
+        delete listener;
+        return false;
+    }
+    bind(listener);
+    m_listener = listener;
+    m_rules.localOnly = !lan;
+    m_rules.port = listener->serverPort();
+    m_heartbeat.start();
+    return true;
+}
+
+quint16 WebServer::port() const {
+    return m_listener ? m_listener->serverPort() : 0;
+}
+
+int WebServer::viewers() const {
+    return int(std::count_if(m_viewers.begin(), m_viewers.end(),
+                             [](const QPointer<QTcpSocket>& s) { return !s.isNull(); }));
+}
+
+bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const Verdict verdict = judge({request.method(), request.url().path(), request.value("host"),
+                                   request.value("origin"), request.value("authorization")},
+                                  m_rules);
+    if (verdict.status != 200) {
+        answer(request, socket, verdict.status, verdict.reason + '\n',
+               "text/plain; charset=utf-8", verdict.allow);
+        return true;
+    }
+    switch (verdict.route) {
+        case Route::Page:
+            answer(request, socket, 200, page(), "text/html; charset=utf-8");
+            return true;
+        case Route::Events:
+            openStream(request, socket);
+            return true;
+        case Route::Go:
+            m_control.Go();
+            break;
+        case Route::Pause:
+            m_control.Pause();
+            break;
+        case Route::Reset:
+            m_control.Reset();
+            break;
+        case Route::State:
+            break;
+    }
+    // The clicks may have let events run, this socket's among them; it may be gone.
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        answer(request, socket, 200, json(viewOf(m_form, m_control)), "application/json");
+    return true;
+}
+
+void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    answer(request, socket, 404, "no such page\n", "text/plain; charset=utf-8");
+}
+
+void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
+                       const QByteArray& body, const QByteArray& type, const QByteArray& allow) {
+    if (ConnectionGuard* guard = ConnectionGuard::of(socket)) guard->answered();
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(Status(status));
+    responder.writeHeaders(CommonHeaders);
+    if (status == 200 && type.startsWith("text/html"))
+        // The page is whole in itself: no other address serves it anything.
+        responder.writeHeader("Content-Security-Policy",
+                              "default-src 'none'; script-src 'unsafe-inline'; "
+                              "style-src 'unsafe-inline'; connect-src 'self'; "
+                              "base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
+    if (!allow.isEmpty()) responder.writeHeader("Allow", allow);
+    responder.writeHeader("Content-Type", type);
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeBody(body);
+}
+
+void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket) {
+    m_viewers.removeAll(nullptr);
+    if (m_viewers.size() >= MostViewers) {
+        answer(request, socket, 503,
+               "too many viewers: " + QByteArray::number(MostViewers) +
+                   " are watching already; try again later\n",
+               "text/plain; charset=utf-8");
+        return;
+    }
+    if (ConnectionGuard* guard = ConnectionGuard::of(socket)) guard->becameStream();
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(Status::Ok);
+    responder.writeHeaders(CommonHeaders);
+    responder.writeHeader("Content-Type", "text/event-stream; charset=utf-8");
+    // The first event is the state as it stands; a browser that loses the stream tries again
+    // after a second.
+    responder.writeBody("retry: 1000\ndata: " + json(viewOf(m_form, m_control)) +
+                        "\n\n");
+    socket->flush();
+    m_viewers << socket;
+    m_lastView = viewOf(m_form, m_control);
+}
+
+bool WebServer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && watched == m_form.lblTimer) publish();
+    return false;
+}
+
+void WebServer::publish() {
+    if (m_viewers.isEmpty()) return;
+    const TimerView view = viewOf(m_form, m_control);
+    if (view == m_lastView) return;
+    m_lastView = view;
+    sendToViewers("data: " + json(view) + "\n\n");
+}
+
+void WebServer::sendToViewers(const QByteArray& event) {
+    for (const QPointer<QTcpSocket>& viewer : std::as_const(m_viewers)) {
+        if (!viewer || viewer->state() != QAbstractSocket::ConnectedState) continue;
+        // A viewer that does not read would make its queue grow without end.
+        if (viewer->bytesToWrite() > m_limits.queuedBytes) {
+            viewer->abort();
+            continue;
+        }
+        viewer->write(event);
+        // Out now rather than when the event loop next comes round: a tick may be running.
+        viewer->flush();
+    }
+    m_viewers.removeAll(nullptr);
+}
+
+}  // namespace web

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "web/Connections.h"
+#include "web/RequestRules.h"
+#include "web/TimerView.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+class Main;
+class QTcpSocket;
+
+namespace remote {
+class TimerControl;
+}
+
+namespace web {
+
+// The running timer over HTTP: the page, the state as JSON, a live stream of every change
+// of the window's time label (Server-Sent Events), and GO, PAUSE and RESET for holders of
+// the control token, as the remote control does them.
+class WebServer : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    static constexpr int MostViewers = 64;
+
+    WebServer(Main& form, remote::TimerControl& control, const Limits& limits = {},
+              QObject* parent = nullptr);
+
+    // Starts listening, on the loopback address or, with lan, on every interface; port 0
+    // takes any free port. Gives the reason when the port cannot be had.
+    bool start(quint16 port, bool lan, QString* error);
+    bool isServing() const { return m_listener != nullptr; }
+    quint16 port() const;
+    bool lan() const { return !m_rules.localOnly; }
+    QByteArray token() const { return m_rules.token; }
+    int viewers() const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
+                const QByteArray& body, const QByteArray& type,
+                const QByteArray& allow = {});
+    void openStream(const QHttpServerRequest& request, QTcpSocket* socket);
+    void publish();
+    void sendToViewers(const QByteArray& event);
+
+    Main& m_form;
+    remote::TimerControl& m_control;
+    const Limits m_limits;
+    Rules m_rules;
+    Listener* m_listener = nullptr;
+    QList<QPointer<QTcpSocket>> m_viewers;
+    TimerView m_lastView;
+    QTimer m_heartbeat;
+};
+
+}  // namespace web
