@@ -159,7 +159,16 @@ void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket
 }
 
 bool WebServer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::PaletteChange && watched == m_form.lblTimer) publish();
+    // RESET whitens the label before it shows the set time; the colour waits for the event
+    // loop, which every change of the clock reaches at once, so no view shows half of one.
+    if (event->type() == QEvent::PaletteChange && watched == m_form.lblTimer &&
+        !m_colourPending) {
+        m_colourPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_colourPending = false;
+            publish();
+        });
+    }
     return false;
 }
 

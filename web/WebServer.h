@@ -61,6 +61,7 @@ private:
     QList<QPointer<QTcpSocket>> m_viewers;
     TimerView m_lastView;
     QTimer m_heartbeat;
+    bool m_colourPending = false;
 };
 
 }  // namespace web

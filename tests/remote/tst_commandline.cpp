@@ -11,7 +11,7 @@ namespace {
 QString described(const remote::CommandLine& c) {
     if (!c.error.isEmpty()) {
         // Nothing else may hold beside an error, or a caller could act on half of it.
-        if (c.help || c.version || c.status || c.time || !c.actions.isEmpty())
+        if (c.help || c.version || c.status || c.time || !c.actions.isEmpty() || c.web)
             return "error with more: " + c.error;
         return "error: " + c.error;
     }
@@ -22,6 +22,10 @@ QString described(const remote::CommandLine& c) {
     if (c.time) parts << QString("time=%1").arg(*c.time);
     for (const auto action : c.actions) parts << names[int(action)];
     if (c.status) parts << "status";
+    if (c.web)
+        parts << QString("web%1%2")
+                     .arg(c.webPort ? QString("=%1").arg(*c.webPort) : QString())
+                     .arg(c.webLan ? " lan" : "");
     return parts.join(' ');
 }
 
@@ -129,6 +133,23 @@ private slots:
         QTest::newRow("empty") << QStringList{""} << "error: the time is empty";
         QTest::newRow("bad time") << QStringList{"--pause", "1:75"}
                                   << "error: time \"1:75\" has seconds beyond 59";
+        QTest::newRow("web") << QStringList{"--web"} << "web";
+        QTest::newRow("web on a port") << QStringList{"--web=8080", "--go"} << "go web=8080";
+        QTest::newRow("web single dash") << QStringList{"-web=1"} << "web=1";
+        QTest::newRow("web on the network") << QStringList{"--web-lan"} << "web lan";
+        QTest::newRow("web on the network, port")
+            << QStringList{"--web=65535", "--web-lan"} << "web=65535 lan";
+        QTest::newRow("web with a time") << QStringList{"5", "--web"} << "time=300 web";
+        for (const char* port : {"0", "65536", "http", "", "-1", "123456"})
+            QTest::addRow("web port \"%s\"", port)
+                << QStringList{QString("--web=") + port}
+                << QString("error: web port \"%1\" is not a port; give a number from 1 to 65535")
+                       .arg(port);
+        QTest::newRow("the port's inner name")
+            << QStringList{"--web-port=80"} << "error: unknown option \"--web-port=80\"";
+        QTest::newRow("web port after --")
+            << QStringList{"--", "--web=80"}
+            << "error: time \"--web=80\" is negative";
     }
 
     void commandLines() {
@@ -141,7 +162,7 @@ private slots:
     void helpNamesEveryOption() {
         const QString help = remote::helpText();
         for (const char* option : {"--help", "--version", "--go", "--pause", "--reset", "--console",
-                                   "--exit", "--status", "[time]", "1h30m"})
+                                   "--exit", "--status", "[time]", "1h30m", "--web", "--web-lan"})
             QVERIFY2(help.contains(option), option);
     }
 };

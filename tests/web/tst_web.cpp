@@ -1,0 +1,631 @@
+// The web server over a real main window, spoken to over sockets as a browser or a script
+// would: the state as JSON, the token rule on every control route, bad requests, the live
+// stream, and the limits on viewers, connections and silent clients.
+#include "../main/TestSupport.h"
+#include "main/Main.h"
+#include "main/mGlobal.h"
+#include "remote/CommandLine.h"
+#include "remote/TimerControl.h"
+#include "settings/clsINIFunctions.h"
+#include "web/ControlToken.h"
+#include "web/RequestRules.h"
+#include "web/Serving.h"
+#include "web/WebServer.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTest>
+#include <memory>
+
+using mGlobal::State;
+using Method = QHttpServerRequest::Method;
+
+namespace {
+
+constexpr int Wait = 10000;
+
+// One answer as it came over the wire.
+struct Reply {
+    int status = 0;
+    QByteArray head;  // the status line and the headers
+    QByteArray body;
+    bool closed = false;
+
+    QByteArray header(const QByteArray& name) const {
+        for (const QByteArray& line : head.split('\n'))
+            if (line.toLower().startsWith(name.toLower() + ':'))
+                return line.mid(name.size() + 1).trimmed();
+        return {};
+    }
+};
+
+// Reads answers from a connection; a stream of events is read by events().
+class Client {
+public:
+    explicit Client(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
+
+    bool connected() {
+        return socket.state() == QAbstractSocket::ConnectedState ||
+               socket.waitForConnected(Wait);
+    }
+
+    void send(const QByteArray& bytes) {
+        socket.write(bytes);
+        socket.flush();
+    }
+
+    // The next whole answer, or what came before the connection closed or the wait ended.
+    Reply reply() {
+        Reply r;
+        QTest::qWaitFor(
+            [&] {
+                buffer += socket.readAll();
+                const qsizetype end = buffer.indexOf("\r\n\r\n");
+                if (end < 0) return socket.state() == QAbstractSocket::UnconnectedState;
+                const QByteArray head = buffer.left(end);
+                const QRegularExpression length("content-length: *([0-9]+)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+                const auto m = length.match(QString::fromLatin1(head));
+                // Without a length the body runs to the end of the connection.
+                if (!m.hasMatch()) return socket.state() == QAbstractSocket::UnconnectedState;
+                return buffer.size() >= end + 4 + m.captured(1).toLongLong();
+            },
+            Wait);
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0) {
+            r.closed = socket.state() == QAbstractSocket::UnconnectedState;
+            return r;
+        }
+        r.head = buffer.left(end);
+        r.status = r.head.mid(9, 3).toInt();
+        const qsizetype length = r.header("content-length").isEmpty()
+                                     ? buffer.size() - end - 4
+                                     : r.header("content-length").toLongLong();
+        r.body = buffer.mid(end + 4, length);
+        buffer.remove(0, end + 4 + length);
+        r.closed = socket.state() == QAbstractSocket::UnconnectedState;
+        return r;
+    }
+
+    // The data of every event received so far, waiting for at least that many.
+    QList<QJsonObject> events(int atLeast) {
+        QTest::qWaitFor(
+            [&] {
+                buffer += socket.readAll();
+                return buffer.count("\n\ndata: ") + (buffer.contains("\ndata: ") ? 1 : 0) >=
+                           atLeast &&
+                       buffer.endsWith("\n\n");
+            },
+            Wait);
+        QList<QJsonObject> found;
+        for (const QByteArray& block : buffer.split('\n'))
+            if (block.startsWith("data: "))
+                found << QJsonDocument::fromJson(block.mid(6)).object();
+        return found;
+    }
+
+    bool closedByServer() {
+        return QTest::qWaitFor(
+            [&] {
+                buffer += socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            Wait);
+    }
+
+    QTcpSocket socket;
+    QByteArray buffer;
+};
+
+QByteArray request(const QByteArray& method, const QByteArray& path, quint16 port,
+                   const QByteArray& more = {}) {
+    return method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+           "\r\n" + more + "\r\n";
+}
+
+}  // namespace
+
+class WebServerTest : public QObject {
+    Q_OBJECT
+
+    DrivenClock clock;
+    std::unique_ptr<CueRecorder> cues;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<Main> form;
+    std::unique_ptr<remote::TimerControl> control;
+    std::unique_ptr<web::WebServer> server;
+
+    quint16 port() const { return server->port(); }
+
+    // The wall clock's second changes, then t fires.
+    void step() {
+        ++clock.now;
+        form->t_Timer();
+    }
+
+    bool serve(const web::Limits& limits = {}) {
+        server = std::make_unique<web::WebServer>(*form, *control, limits);
+        return server->start(0, false, nullptr);
+    }
+
+    Reply exchange(const QByteArray& bytes) {
+        Client client(port());
+        if (!client.connected()) return {};
+        client.send(bytes);
+        return client.reply();
+    }
+
+    QJsonObject state() {
+        return QJsonDocument::fromJson(exchange(request("GET", "/state", port())).body).object();
+    }
+
+    QString shown() const { return control->state() + ' ' + control->remainingTime(); }
+
+    static QByteArray settingsFile() {
+        QFile file(fixture::programFile("Timer.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
+    }
+
+private slots:
+    void initTestCase() {
+        for (const QString& cue : fixture::AllCues) fixture::writeCue(cue);
+    }
+    void cleanupTestCase() { fixture::removeProgramFiles(); }
+
+    void init() {
+        fixture::writeSettings("[Settings]\r\nSetTime=0:00:05\r\nWarnTime=0:00:03\r\n");
+        State = {};
+        cues = std::make_unique<CueRecorder>();
+        messages = std::make_unique<MessageRecorder>();
+        form = std::make_unique<Main>(clock);
+        form->Form_Load();
+        State.HasSoundDevice = true;
+        control = std::make_unique<remote::TimerControl>(*form);
+        clock.now = 10 * 3600;
+        QVERIFY(serve());
+        cues->names.clear();
+    }
+
+    void cleanup() {
+        server.reset();
+        control.reset();
+        form.reset();
+        messages.reset();
+        cues.reset();
+    }
+
+    void controlTokens() {
+        const QByteArray a = web::newControlToken(), b = web::newControlToken();
+        QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(QString::fromLatin1(a)).hasMatch(), a);
+        QVERIFY(a != b);
+        QVERIFY(web::isControlToken(a, a));
+        QVERIFY(!web::isControlToken(b, a));
+        QByteArray nearMiss = a;
+        nearMiss[31] = nearMiss[31] == '0' ? '1' : '0';
+        QVERIFY(!web::isControlToken(nearMiss, a));
+        QVERIFY(!web::isControlToken(a.left(31), a));
+        QVERIFY(!web::isControlToken(a + '0', a));
+        QVERIFY(!web::isControlToken("", a));
+        QVERIFY(!web::isControlToken("", ""));  // no token lets nothing in
+    }
+
+    // The rule alone, on every route: method, Host, Origin and token.
+    void rules_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QByteArray>("origin");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::addColumn<bool>("lan");
+        QTest::addColumn<int>("status");
+
+        const QByteArray host = "127.0.0.1:8765", token = "Bearer 0123456789abcdef0123456789abcdef";
+        const int get = int(Method::Get), post = int(Method::Post);
+        for (const char* path : {"/", "/state", "/events"}) {
+            QTest::addRow("GET %s", path) << get << path << host << QByteArray() << QByteArray()
+                                          << false << 200;
+            QTest::addRow("GET %s from its own page", path)
+                << get << path << host << "http://" + host << QByteArray() << false << 200;
+            QTest::addRow("GET %s from another site", path)
+                << get << path << host << QByteArray("http://evil.example") << QByteArray()
+                << false << 403;
+            QTest::addRow("POST %s", path) << post << path << host << QByteArray() << token
+                                           << false << 405;
+        }
+        for (const char* path : {"/go", "/pause", "/reset"}) {
+            QTest::addRow("POST %s with the token", path)
+                << post << path << host << QByteArray() << token << false << 200;
+            QTest::addRow("POST %s from its own page", path)
+                << post << path << host << "http://" + host << token << false << 200;
+            QTest::addRow("POST %s without a token", path)
+                << post << path << host << QByteArray() << QByteArray() << false << 403;
+            QTest::addRow("POST %s with a wrong token", path)
+                << post << path << host << QByteArray() << QByteArray("Bearer 0123456789abcdef0123456789abcdee")
+                << false << 403;
+            QTest::addRow("POST %s with the token bare", path)
+                << post << path << host << QByteArray() << token.mid(7) << false << 403;
+            QTest::addRow("POST %s with a token's beginning", path)
+                << post << path << host << QByteArray() << token.left(20) << false << 403;
+            QTest::addRow("POST %s from another site with the token", path)
+                << post << path << host << QByteArray("http://evil.example") << token << false
+                << 403;
+            QTest::addRow("GET %s", path) << get << path << host << QByteArray() << token << false
+                                          << 405;
+        }
+        QTest::newRow("unknown path") << get << "/admin" << host << QByteArray() << QByteArray()
+                                      << false << 404;
+        QTest::newRow("path with a query's look") << get << "/state/" << host << QByteArray()
+                                                  << QByteArray() << false << 404;
+        QTest::newRow("unknown method") << int(Method::Unknown) << "/" << host << QByteArray()
+                                        << QByteArray() << false << 405;
+        QTest::newRow("preflight") << int(Method::Options) << "/go" << host
+                                   << QByteArray("http://evil.example") << QByteArray() << false
+                                   << 405;
+        QTest::newRow("localhost") << get << "/state" << QByteArray("localhost:8765")
+                                   << QByteArray() << QByteArray() << false << 200;
+        QTest::newRow("another name for this machine")
+            << get << "/state" << QByteArray("evil.example:8765") << QByteArray() << QByteArray()
+            << false << 403;
+        QTest::newRow("another port") << get << "/state" << QByteArray("127.0.0.1:80")
+                                       << QByteArray() << QByteArray() << false << 403;
+        QTest::newRow("no Host") << get << "/state" << QByteArray() << QByteArray() << QByteArray()
+                                 << false << 403;
+        QTest::newRow("any name on the network")
+            << get << "/state" << QByteArray("timer.local:8765") << QByteArray() << QByteArray()
+            << true << 200;
+        QTest::newRow("on the network, from another site")
+            << post << "/go" << QByteArray("192.168.1.5:8765") << QByteArray("http://evil.example")
+            << token << true << 403;
+        QTest::newRow("on the network, from its own page")
+            << post << "/go" << QByteArray("192.168.1.5:8765")
+            << QByteArray("http://192.168.1.5:8765") << token << true << 200;
+    }
+
+    void rules() {
+        QFETCH(int, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, host);
+        QFETCH(QByteArray, origin);
+        QFETCH(QByteArray, authorization);
+        QFETCH(bool, lan);
+        QFETCH(int, status);
+        const web::Rules rules{"0123456789abcdef0123456789abcdef", 8765, !lan};
+        const web::Verdict verdict =
+            web::judge({Method(method), path, host, origin, authorization}, rules);
+        QCOMPARE(verdict.status, status);
+        QCOMPARE(verdict.reason.isEmpty(), status == 200);
+        QCOMPARE(verdict.allow.isEmpty(), status != 405);
+    }
+
+    void stateAsJson() {
+        QJsonObject s = state();
+        QCOMPARE(s.keys(), QStringList({"colour", "isTicking", "remaining", "setTime", "shown",
+                                        "state", "warnTime"}));
+        QCOMPARE(s["state"].toString(), "ready");
+        QCOMPARE(s["remaining"].toString(), "0:00:05");
+        QCOMPARE(s["setTime"].toString(), "0:00:05");
+        QCOMPARE(s["warnTime"].toString(), "0:00:03");
+        QCOMPARE(s["isTicking"].toBool(), false);
+        QCOMPARE(s["shown"].toString(), "0:00:05");
+        QCOMPARE(s["colour"].toString(), "#ffffff");
+
+        control->Go();
+        step();
+        step();
+        s = state();
+        QCOMPARE(s["state"].toString(), "running");
+        QCOMPARE(s["remaining"].toString(), "0:00:03");
+        QCOMPARE(s["colour"].toString(), "#ff0000");
+        QCOMPARE(s["isTicking"].toBool(), true);
+
+        control->Pause();
+        s = state();
+        QCOMPARE(s["state"].toString(), "paused");
+        QCOMPARE(s["shown"].toString(), "PAUSED");
+        QCOMPARE(s["remaining"].toString(), "0:00:03");
+
+        control->Go();
+        for (int i = 0; i < 3; ++i) step();
+        s = state();
+        QCOMPARE(s["state"].toString(), "expired");
+        QCOMPARE(s["shown"].toString(), "TIME'S UP!");
+        QCOMPARE(s["remaining"].toString(), "0:00:00");
+    }
+
+    // Each control route with, without and with a wrong token: with it, exactly what the
+    // remote control's method does, cues included; otherwise a 403 and nothing changes.
+    void controlRoutes_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("token");  // "right", "none" or "wrong"
+        QTest::addColumn<QString>("before");  // what the clock does first: "ready" or "running"
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("sounds");
+
+        struct Route {
+            const char* path;
+            const char* before;
+            const char* after;
+            QStringList cues;
+        };
+        for (const Route& r : {Route{"/go", "ready", "running 0:00:05", {"start.wav"}},
+                               Route{"/pause", "running", "paused 0:00:04", {"pause.wav"}},
+                               Route{"/reset", "running", "ready 0:00:05", {}}}) {
+            QTest::addRow("%s with the token", r.path)
+                << QByteArray(r.path) << "right" << r.before << r.after << r.cues;
+            const QString unchanged =
+                QString(r.before) == "ready" ? "ready 0:00:05" : "running 0:00:04";
+            for (const char* token : {"none", "wrong"})
+                QTest::addRow("%s, token %s", r.path, token)
+                    << QByteArray(r.path) << token << r.before << unchanged << QStringList();
+        }
+    }
+
+    void controlRoutes() {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, token);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, sounds);
+        if (before == "running") {
+            control->Go();
+            step();
+        }
+        cues->names.clear();
+        const QByteArray settings = settingsFile();
+
+        QByteArray given = server->token();
+        if (token == "wrong") given[0] = given[0] == 'a' ? 'b' : 'a';
+        const QByteArray authorization =
+            token == "none" ? QByteArray() : "Authorization: Bearer " + given + "\r\n";
+        const Reply reply = exchange(request("POST", path, port(), authorization));
+
+        QCOMPARE(reply.status, token == "right" ? 200 : 403);
+        QCOMPARE(shown(), after);
+        QCOMPARE(cues->names, sounds);
+        QCOMPARE(settingsFile(), settings);
+        if (token == "right") {
+            // The answer tells the state the action left.
+            const QJsonObject s = QJsonDocument::fromJson(reply.body).object();
+            QCOMPARE(s["state"].toString() + ' ' + s["remaining"].toString(), after);
+        }
+        // The token goes nowhere near the settings.
+        QVERIFY(!settingsFile().contains(server->token()));
+    }
+
+    // Whatever a client sends, it gets a 4xx and the timer goes on as it was.
+    void badRequests_data() {
+        QTest::addColumn<QByteArray>("bytes");  // TOKEN and PORT stand for the run's own
+        QTest::addColumn<int>("status");
+
+        const QByteArray go = "POST /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                              "Authorization: Bearer TOKEN\r\n";
+        QTest::newRow("oversized body")
+            << go + "Content-Length: 100000\r\n\r\n" + QByteArray(100000, 'x') << 413;
+        QTest::newRow("oversized header")
+            << "GET /state HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nX-Filler: " +
+                   QByteArray(100000, 'x') + "\r\n\r\n"
+            << 413;
+        QTest::newRow("endless header line") << "GET /state HTTP/1.1\r\nX: " + QByteArray(40000, 'x')
+                                             << 413;
+        QTest::newRow("malformed") << QByteArray("GARBAGE\r\n\r\n") << 400;
+        QTest::newRow("binary") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15)
+                                << 400;
+        // Qt's parser reads it as a header named "Host 127.0.0.1:PORT", so the Host is missing.
+        QTest::newRow("header without a colon")
+            << QByteArray("GET /state HTTP/1.1\r\nHost 127.0.0.1:PORT\r\n\r\n") << 403;
+        QTest::newRow("unknown route")
+            << QByteArray("GET /../Timer.ini HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n") << 404;
+        QTest::newRow("GET on a control route")
+            << QByteArray("GET /go?token=TOKEN HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n") << 405;
+        QTest::newRow("POST on the state")
+            << QByteArray("POST /state HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nContent-Length: 0\r\n\r\n")
+            << 405;
+        QTest::newRow("unknown method")
+            << QByteArray("BREW /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n") << 405;
+        QTest::newRow("preflight from another site")
+            << QByteArray("OPTIONS /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                          "Origin: http://evil.example\r\nAccess-Control-Request-Method: POST\r\n"
+                          "Access-Control-Request-Headers: authorization\r\n\r\n")
+            << 405;
+        QTest::newRow("another site with the token")
+            << go + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n" << 403;
+        QTest::newRow("another name for this machine")
+            << QByteArray("POST /go HTTP/1.1\r\nHost: evil.example:PORT\r\n"
+                          "Authorization: Bearer TOKEN\r\nContent-Length: 0\r\n\r\n")
+            << 403;
+        QTest::newRow("token in the query")
+            << QByteArray("POST /go?token=TOKEN HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                          "Content-Length: 0\r\n\r\n")
+            << 403;
+    }
+
+    void badRequests() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        control->Go();
+        step();
+        cues->names.clear();
+        const QByteArray settings = settingsFile();
+
+        bytes.replace("TOKEN", server->token()).replace("PORT", QByteArray::number(port()));
+        const Reply reply = exchange(bytes);
+        QCOMPARE(reply.status, status);
+        QVERIFY2(!reply.head.toLower().contains("access-control-"), reply.head);
+        QCOMPARE(shown(), "running 0:00:04");
+        QVERIFY(cues->names.isEmpty());
+        QCOMPARE(settingsFile(), settings);
+        // The server still answers, and the clock still runs.
+        step();
+        QCOMPARE(state()["remaining"].toString(), "0:00:03");
+    }
+
+    // Every change of the time label reaches a viewer as it happens, its colour included.
+    void liveStream() {
+        Client viewer(port());
+        QVERIFY(viewer.connected());
+        viewer.send(request("GET", "/events", port()));
+        QList<QJsonObject> events = viewer.events(1);
+        QVERIFY(viewer.buffer.startsWith("HTTP/1.1 200"));
+        QVERIFY(viewer.buffer.contains("text/event-stream"));
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0]["shown"].toString(), "0:00:05");
+
+        control->Go();
+        step();
+        step();  // the warning second
+        control->Pause();
+        control->Go();
+        for (int i = 0; i < 3; ++i) step();
+        control->Reset();
+        QStringList seen;
+        for (const QJsonObject& e : viewer.events(12))
+            seen << e["shown"].toString() + ' ' + e["colour"].toString() + ' ' +
+                        e["state"].toString();
+        // At the warning the new second shows first and turns red after, as in the window.
+        QCOMPARE(seen, QStringList({"0:00:05 #ffffff ready", "0:00:05 #ffffff running",
+                                    "0:00:04 #ffffff running", "0:00:03 #ffffff running",
+                                    "0:00:03 #ff0000 running", "PAUSED #ff0000 paused",
+                                    "0:00:03 #ff0000 running", "0:00:02 #ff0000 running",
+                                    "0:00:01 #ff0000 running", "0:00:00 #ff0000 running",
+                                    "TIME'S UP! #ff0000 expired", "0:00:05 #ffffff ready"}));
+    }
+
+    void viewerLimit() {
+        std::vector<std::unique_ptr<Client>> viewers;
+        for (int i = 0; i < web::WebServer::MostViewers; ++i) {
+            viewers.push_back(std::make_unique<Client>(port()));
+            QVERIFY(viewers.back()->connected());
+            viewers.back()->send(request("GET", "/events", port()));
+            QCOMPARE(viewers.back()->events(1).size(), 1);
+        }
+        QCOMPARE(server->viewers(), web::WebServer::MostViewers);
+
+        Client refused(port());
+        QVERIFY(refused.connected());
+        refused.send(request("GET", "/events", port()));
+        const Reply reply = refused.reply();
+        QCOMPARE(reply.status, 503);
+        QVERIFY2(reply.body.contains("too many viewers"), reply.body);
+        // The state is still there for anyone.
+        QCOMPARE(state()["state"].toString(), "ready");
+
+        // Every viewer still hears every change.
+        control->Go();
+        for (const auto& v : viewers) QCOMPARE(v->events(2).last()["state"].toString(), "running");
+
+        // A viewer that leaves makes room.
+        viewers.front()->socket.disconnectFromHost();
+        viewers.erase(viewers.begin());
+        QTRY_COMPARE_WITH_TIMEOUT(server->viewers(), web::WebServer::MostViewers - 1, Wait);
+        Client next(port());
+        QVERIFY(next.connected());
+        next.send(request("GET", "/events", port()));
+        QCOMPARE(next.events(1).size(), 1);
+    }
+
+    void connectionLimit() {
+        web::Limits limits;
+        limits.connections = 3;
+        QVERIFY(serve(limits));
+        std::vector<std::unique_ptr<Client>> open;
+        for (int i = 0; i < 3; ++i) {
+            open.push_back(std::make_unique<Client>(port()));
+            QVERIFY(open.back()->connected());
+        }
+        Client beyond(port());
+        QVERIFY(beyond.connected());
+        const Reply reply = beyond.reply();
+        QCOMPARE(reply.status, 503);
+        QVERIFY(beyond.closedByServer());
+        // The open ones are served as ever.
+        open.front()->send(request("GET", "/state", port()));
+        QCOMPARE(open.front()->reply().status, 200);
+    }
+
+    // A client that says nothing loses its connection; a viewer, who only listens, keeps it.
+    void silentClientsClosed() {
+        web::Limits limits;
+        limits.idle = std::chrono::milliseconds(300);
+        QVERIFY(serve(limits));
+        Client viewer(port());
+        QVERIFY(viewer.connected());
+        viewer.send(request("GET", "/events", port()));
+        QCOMPARE(viewer.events(1).size(), 1);
+
+        Client silent(port()), halfway(port());
+        QVERIFY(silent.connected());
+        QVERIFY(halfway.connected());
+        halfway.send("GET /state HTTP/1.1\r\nHost: 127.0.0.1:");
+        QVERIFY(silent.closedByServer());
+        QVERIFY(halfway.closedByServer());
+
+        QTest::qWait(600);
+        QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
+        control->Go();
+        QCOMPARE(viewer.events(2).last()["state"].toString(), "running");
+    }
+
+    void portInUse() {
+        web::WebServer second(*form, *control);
+        QString error;
+        QVERIFY(!second.start(port(), false, &error));
+        QVERIFY(!second.isServing());
+        QVERIFY2(error.contains(QString::number(port())), qPrintable(error));
+        QVERIFY2(error.contains("in use"), qPrintable(error));
+        QVERIFY(!error.contains('\n'));
+        // The first goes on serving.
+        QCOMPARE(state()["state"].toString(), "ready");
+    }
+
+    void eachRunHasItsOwnToken() {
+        web::WebServer other(*form, *control);
+        QVERIFY(other.token() != server->token());
+        QVERIFY(web::addressLine(*server).endsWith(" token " + server->token()));
+        QCOMPARE(web::addressLine(*server),
+                 QString("web http://127.0.0.1:%1/ token %2").arg(port()).arg(server->token()));
+        QCOMPARE(web::addressLine(other), QString());
+    }
+
+    void options_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("web");  // Timer.ini's [Web] section
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("off by default") << QStringList{} << QByteArray() << "off";
+        QTest::newRow("--web") << QStringList{"--web"} << QByteArray() << "8765";
+        QTest::newRow("--web=PORT") << QStringList{"--web=9000"} << QByteArray() << "9000";
+        QTest::newRow("--web-lan") << QStringList{"--web-lan"} << QByteArray() << "8765 lan";
+        QTest::newRow("Timer.ini's port") << QStringList{} << QByteArray("Port=9100\r\n")
+                                          << "9100";
+        QTest::newRow("Timer.ini on the network")
+            << QStringList{} << QByteArray("Port=9100\r\nLan=True\r\n") << "9100 lan";
+        QTest::newRow("--web takes Timer.ini's port")
+            << QStringList{"--web"} << QByteArray("Port=9100\r\n") << "9100";
+        QTest::newRow("the command line's port first")
+            << QStringList{"--web=9000"} << QByteArray("Port=9100\r\n") << "9000";
+        QTest::newRow("Lan alone serves nothing")
+            << QStringList{} << QByteArray("Lan=True\r\n") << "off";
+        for (const char* port : {"0", "70000", "http", "-1"})
+            QTest::addRow("Timer.ini's port %s", port)
+                << QStringList{} << "Port=" + QByteArray(port) + "\r\n" << "off";
+    }
+
+    void options() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, web);
+        QFETCH(QString, expected);
+        fixture::writeSettings("[Settings]\r\nSetTime=0:00:05\r\n[Web]\r\n" + web);
+        clsINIFunctions settings;
+        settings.setINIfile(fixture::programFile("Timer.ini"));
+        arguments.prepend("vandrelix-timer");
+        const auto o = web::webOptions(remote::parseCommandLine(arguments), settings);
+        QCOMPARE(o ? QString::number(o->port) + (o->lan ? " lan" : "") : QString("off"),
+                 expected);
+    }
+};
+
+QTEST_MAIN(WebServerTest)
+#include "tst_web.moc"
