@@ -1,0 +1,252 @@
+// The running timer's page in a real headless browser, the timer driven from the command
+// line over a session bus of the suite's own: the page follows the countdown second by
+// second, turns red at the warning, shows the paused message, and drives the timer only
+// with the control token; --status and --web tell the address; a port in use leaves the
+// timer running without a page.
+#include "Browser.h"
+#include "Desktop.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int Wait = 30000;
+
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// A port nobody listens on at the moment.
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+}  // namespace
+
+class WebEndToEndTest : public QObject {
+    Q_OBJECT
+
+    Desktop desktop;
+    QTemporaryDir otherFolder;
+    QProcess bus;
+    QProcess timer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    Browser browser;
+    QString address;  // the line the timer printed: "web http://... token ..."
+    QString url, token;
+
+    QString program() const { return desktop.filePath(PROGRAM_NAME); }
+
+    Outcome invoke(const QString& executable, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(executable, arguments);
+        Outcome o;
+        if (!process.waitForFinished(Wait)) {
+            process.kill();
+            process.waitForFinished();
+            o.err = "did not end";
+            return o;
+        }
+        o.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        o.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        o.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return o;
+    }
+    Outcome invoke(const QStringList& arguments) { return invoke(program(), arguments); }
+
+    bool startTimer(QProcess& process, const QString& executable, const QStringList& arguments) {
+        process.setProcessEnvironment(environment);
+        process.start(executable, arguments);
+        if (!process.waitForStarted()) return false;
+        const QString pid = QString::number(process.processId());
+        return QTest::qWaitFor(
+            [&] { return !xdotool({"search", "--onlyvisible", "--pid", pid}).isEmpty(); }, Wait);
+    }
+
+    void stop(QProcess& process) {
+        if (process.state() == QProcess::NotRunning) return;
+        process.kill();
+        process.waitForFinished();
+    }
+
+    QString pageText() { return browser.evaluate("document.getElementById('shown').textContent").toString(); }
+    QString pageColour() {
+        return browser.evaluate("getComputedStyle(document.getElementById('shown')).color").toString();
+    }
+
+    // The page's text and colour at each change, as the page's own observer noted them.
+    void recordPage() {
+        browser.evaluate(R"(
+            window.seen = [];
+            (() => {
+              const shown = document.getElementById('shown');
+              const note = () => window.seen.push(shown.textContent + ' ' + getComputedStyle(shown).color);
+              new MutationObserver(note).observe(shown, {childList: true, characterData: true,
+                                                         subtree: true, attributes: true});
+            })();)");
+    }
+    QStringList recorded() { return browser.evaluate("window.seen").toStringList(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(otherFolder.isValid());
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        QVERIFY(bus.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return bus.canReadLine(); }, 10000));
+        const QByteArray busAddress = bus.readLine().trimmed();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLocal8Bit(busAddress));
+
+        QVERIFY(desktop.setUp());
+        QFile ini(desktop.filePath("Timer.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsSilent=True\r\nSetTime=0:00:06\r\n"
+                  "WarnTime=0:00:03\r\n");
+        ini.close();
+
+        QVERIFY(startTimer(timer, program(), {QString("--web=%1").arg(freePort())}));
+        QVERIFY(QTest::qWaitFor([&] { return timer.canReadLine(); }, Wait));
+        address = QString::fromLocal8Bit(timer.readLine()).trimmed();
+        const auto m = QRegularExpression("^web (http://127\\.0\\.0\\.1:[0-9]+/) token ([0-9a-f]{32})$")
+                           .match(address);
+        QVERIFY2(m.hasMatch(), qPrintable(address));
+        url = m.captured(1);
+        token = m.captured(2);
+        QVERIFY2(browser.open(url), qPrintable(browser.output()));
+    }
+
+    void cleanupTestCase() {
+        browser.close();
+        stop(timer);
+        desktop.tearDown();
+        bus.terminate();
+        bus.waitForFinished();
+        // The token was shown, never stored.
+        QFile ini(desktop.filePath("Timer.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!token.isEmpty() && !ini.readAll().contains(token.toLatin1()));
+    }
+
+    void pageShowsTheReadyTime() {
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:06"), Wait);
+        QCOMPARE(pageColour(), "rgb(255, 255, 255)");
+        QCOMPARE(browser.evaluate("document.body.style.background || getComputedStyle(document.body).backgroundColor").toString(),
+                 "rgb(0, 0, 0)");
+        // As large as the window allows: the time fills most of its width or height.
+        const double width = browser.evaluate("document.getElementById('shown').offsetWidth").toDouble();
+        const double height = browser.evaluate("document.getElementById('shown').offsetHeight").toDouble();
+        const double innerWidth = browser.evaluate("innerWidth").toDouble();
+        const double innerHeight = browser.evaluate("innerHeight").toDouble();
+        QVERIFY2(width > innerWidth * 0.8 || height > innerHeight * 0.7,
+                 qPrintable(QString("%1x%2 in %3x%4").arg(width).arg(height).arg(innerWidth).arg(innerHeight)));
+        // Without the token the page offers no buttons.
+        QCOMPARE(browser.evaluate("document.getElementById('desk').hidden").toBool(), true);
+    }
+
+    // A whole short countdown, every second of it, white until the warning and red after.
+    void pageFollowsAWholeCountdown() {
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:06"), Wait);
+        recordPage();
+        QCOMPARE(invoke({"--go"}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("TIME'S UP!"), Wait);
+        const QStringList seen = recorded();
+        const QString white = "rgb(255, 255, 255)", red = "rgb(255, 0, 0)";
+        QStringList expected = {"0:00:05 " + white, "0:00:04 " + white, "0:00:03 " + red,
+                                "0:00:02 " + red, "0:00:01 " + red};
+        // The observer notes a text and its colour separately; each second must be there in
+        // its colour, in order.
+        qsizetype from = 0;
+        for (const QString& e : expected) {
+            const qsizetype at = seen.indexOf(e, from);
+            QVERIFY2(at >= 0, qPrintable(e + " missing from: " + seen.join(" | ")));
+            from = at + 1;
+        }
+        QVERIFY2(!seen.contains("0:00:04 " + red), qPrintable(seen.join(" | ")));
+        QCOMPARE(seen.last(), "TIME'S UP! " + red);
+        QCOMPARE(pageColour(), red);
+    }
+
+    void pageShowsPaused() {
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QCOMPARE(invoke({"--go"}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:05"), Wait);
+        QElapsedTimer sincePause;
+        QCOMPARE(invoke({"--pause"}).exitCode, 0);
+        sincePause.start();
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("PAUSED"), Wait);
+        qInfo("PAUSED on the page %lld ms after --pause returned", sincePause.elapsed());
+        QVERIFY(invoke({"--status"}).out.startsWith("paused 0:00:0"));
+    }
+
+    // The page drives the timer only when its address carries the token.
+    void pageDrivesWithTheToken() {
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QVERIFY(browser.load(url + "#token=" + token));
+        QCOMPARE(browser.evaluate("document.getElementById('desk').hidden").toBool(), false);
+        browser.evaluate("document.getElementById('go').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(invoke({"--status"}).out.startsWith("running"), Wait);
+        browser.evaluate("document.getElementById('pause').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(invoke({"--status"}).out.startsWith("paused"), Wait);
+
+        // A wrong token changes nothing and the page says so.
+        QVERIFY(browser.load(url + "#token=" + QString(32, 'a')));
+        browser.evaluate("document.getElementById('reset').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('note').textContent")
+                                     .toString()
+                                     .contains("403"),
+                                 Wait);
+        QVERIFY(invoke({"--status"}).out.startsWith("paused"));
+        QVERIFY(browser.load(url));
+    }
+
+    void statusAndWebTellTheAddress() {
+        const Outcome status = invoke({"--status"});
+        QCOMPARE(status.exitCode, 0);
+        const QStringList lines = status.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1], address);
+        // --web to a timer that serves already tells where, and starts nothing new.
+        const Outcome web = invoke({"--web"});
+        QCOMPARE(web.exitCode, 0);
+        QCOMPARE(web.out.trimmed(), address);
+    }
+
+    // A port in use: one line on standard error, and the timer runs all the same, without
+    // a page.
+    void portInUse() {
+        QTcpServer occupant;
+        QVERIFY(occupant.listen(QHostAddress::LocalHost, 0));
+        const QString other = otherFolder.filePath(PROGRAM_NAME);
+        QVERIFY(QFile::copy(program(), other));
+        QProcess second;
+        QVERIFY(startTimer(second, other, {QString("--web=%1").arg(occupant.serverPort())}));
+        QString err;
+        QTest::qWaitFor(
+            [&] {
+                err += QString::fromLocal8Bit(second.readAllStandardError());
+                return err.contains("cannot serve");
+            },
+            Wait);
+        const QStringList lines = err.split('\n', Qt::SkipEmptyParts).filter("cannot serve");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(QString::number(occupant.serverPort())), qPrintable(lines[0]));
+        QCOMPARE(second.state(), QProcess::Running);
+        const Outcome status = invoke(other, {"--status"});
+        QCOMPARE(status.exitCode, 0);
+        QCOMPARE(status.out.trimmed(), "ready 0:15:00");
+        stop(second);
+    }
+};
+
+QTEST_MAIN(WebEndToEndTest)
+#include "tst_e2e_web.moc"
