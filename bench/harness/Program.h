@@ -17,6 +17,8 @@ struct Subject {
     std::optional<std::string> timerIni;  // written beside the copy when given
     int goX = 56;                         // where a click starts the counting, in the window
     int goY = 33;
+    int viewers = 0;  // live streams held on its page, on this port, while it is measured
+    int webPort = 0;
 };
 
 class Run {

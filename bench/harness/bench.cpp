@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "Stats.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,10 @@ struct Options {
                   {},
                   std::string("[Settings]\r\nLeft=0\r\nTop=0\r\nSetTime=0:05:00\r\n")};
     Subject minimal{"minimal", "build-bench-tools/bench-minimal", {}, std::nullopt};
+    // The timer again, serving its page to that many viewers.
+    Subject viewed{"viewers", "", {}, std::nullopt};
+    fs::path viewersHelper = "build-bench-tools/bench-viewers";
+    int viewerCount = 50;
     int lagSeconds = 120;
     int rounds = 2;
     int startups = 10;
@@ -47,6 +52,9 @@ const char kUsage[] = R"(usage: vandrelix-bench [options]
   --no-timer-ini        start it without a Timer.ini
   --go X,Y              where in its window a click starts the counting (56,33)
   --minimal PATH        the minimal window (build-bench-tools/bench-minimal)
+  --viewers PATH        the viewers of the timer's page (build-bench-tools/bench-viewers)
+  --viewer-count N      live streams on the page in the timer's second run (50)
+  --web-port N          the port it serves them on (18765)
   --lag-seconds N       seconds of counting observed per program, over all rounds (120)
   --rounds N            sessions per program, taking turns (2)
   --startups N          timed start-ups per program (10)
@@ -94,6 +102,13 @@ std::optional<Options> parse(int argc, char** argv) {
         } else if (a == "--minimal") {
             const auto v = value();
             if ((ok = bool(v))) o.minimal.executable = *v;
+        } else if (a == "--viewers") {
+            const auto v = value();
+            if ((ok = bool(v))) o.viewersHelper = *v;
+        } else if (a == "--viewer-count") {
+            ok = number(o.viewerCount);
+        } else if (a == "--web-port") {
+            ok = number(o.viewed.webPort);
         } else if (a == "--lag-seconds") {
             ok = number(o.lagSeconds);
         } else if (a == "--rounds") {
@@ -122,6 +137,12 @@ std::optional<Options> parse(int argc, char** argv) {
     }
     o.minimal.goX = o.timer.goX;
     o.minimal.goY = o.timer.goY;
+    const int port = o.viewed.webPort > 0 ? o.viewed.webPort : 18765;
+    o.viewed = o.timer;
+    o.viewed.name = std::to_string(o.viewerCount) + " viewers";
+    o.viewed.viewers = o.viewerCount;
+    o.viewed.webPort = port;
+    o.viewed.arguments.push_back("--web=" + std::to_string(port));
     return o;
 }
 
@@ -215,12 +236,43 @@ std::pair<double, double> perMinute(const Cpu& before, const Cpu& after) {
 }
 
 // One sitting: memory and idle CPU after the settle time, then a click and the counting.
+// The viewers' helper, once every one of its streams has had its first event; it notes in
+// the report how many are connected and the fewest and most events one of them received.
+struct Viewers {
+    pid_t pid = 0;
+    fs::path report;
+    std::vector<int> read() const {
+        std::ifstream file(report);
+        std::vector<int> v(3, 0);
+        file >> v[0] >> v[1] >> v[2];
+        return v;
+    }
+};
+
+Viewers watch(Observer& x, const Subject& subject, const Options& o, const Run& run) {
+    Viewers v;
+    v.report = fs::temp_directory_path() / ("vandrelix-viewers-" + std::to_string(getpid()));
+    fs::remove(v.report);
+    v.pid = spawn({o.viewersHelper.string(), std::to_string(subject.webPort),
+                   std::to_string(subject.viewers), v.report.string()});
+    if (!v.pid) fail("could not start " + o.viewersHelper.string(), run);
+    x.runUntil(now().monotonic + 30 * kSecond,
+               [&] { return v.read()[0] == subject.viewers; });
+    if (v.read()[0] != subject.viewers)
+        fail(std::to_string(v.read()[0]) + " of " + std::to_string(subject.viewers) +
+                 " viewers connected to the timer's page",
+             run);
+    return v;
+}
+
 void session(Observer& x, const Subject& subject, const Options& o, int countSeconds,
              Figures& figures, std::ofstream* raw) {
     Run run(subject);
     Instant exec;
     launch(x, run, subject, exec);
     const pid_t pid = run.pid();
+    std::optional<Viewers> viewers;
+    if (subject.viewers > 0) viewers = watch(x, subject, o, run);
 
     x.runUntil(exec.monotonic + o.settleSeconds * kSecond);
     const auto memory = readMemory(pid);
@@ -275,6 +327,14 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
          " KiB; CPU idle " + format(idleExact, 2) + ", counting " + format(countingExact, 2) +
          " ms per minute; " + std::to_string(inWindow) + " changes in " +
          std::to_string(countSeconds) + " s");
+    if (viewers) {
+        const std::vector<int> v = viewers->read();
+        note("  " + std::to_string(v[0]) + " viewers connected at the end; each received " +
+             std::to_string(v[1]) + " to " + std::to_string(v[2]) + " events");
+        kill(viewers->pid, SIGTERM);
+        waitpid(viewers->pid, nullptr, 0);
+        fs::remove(viewers->report);
+    }
     if (raw)
         for (std::int64_t s = firstSecond; s < firstSecond + countSeconds; ++s) {
             const SecondLags one = secondLags(changes, s, 1);
@@ -284,8 +344,10 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     finish(x, run);
 }
 
-void row(const std::string& figure, double timer, double minimal, int decimals) {
-    std::printf("%-46s %10s %10s %7s\n", figure.c_str(), format(timer, decimals).c_str(),
+// The timer, the timer with viewers, the minimal window, and the timer's ratio to it.
+void row(const std::string& figure, double timer, double viewed, double minimal, int decimals) {
+    std::printf("%-46s %10s %10s %10s %7s\n", figure.c_str(), format(timer, decimals).c_str(),
+                std::isnan(viewed) ? "-" : format(viewed, decimals).c_str(),
                 format(minimal, decimals).c_str(),
                 minimal > 0 ? format(timer / minimal, 2).c_str() : "-");
 }
@@ -296,9 +358,9 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
     const Options& o = *options;
-    for (const Subject* s : {&o.timer, &o.minimal})
-        if (access(s->executable.c_str(), X_OK) != 0) {
-            std::cerr << "vandrelix-bench: not an executable: " << s->executable << '\n';
+    for (const fs::path& p : {o.timer.executable, o.minimal.executable, o.viewersHelper})
+        if (access(p.c_str(), X_OK) != 0) {
+            std::cerr << "vandrelix-bench: not an executable: " << p << '\n';
             return 2;
         }
     Observer x;
@@ -313,20 +375,20 @@ int main(int argc, char** argv) {
         *raw << "program,second,lag_ms\n";
     }
 
-    Figures timer, minimal;
-    const Subject* subjects[] = {&o.timer, &o.minimal};
-    Figures* figures[] = {&timer, &minimal};
+    Figures timer, minimal, viewed;
+    const Subject* subjects[] = {&o.timer, &o.minimal, &o.viewed};
+    Figures* figures[] = {&timer, &minimal, &viewed};
 
     // The first start of each reads its files from disk; the rest find them cached.
     note("load average " + loadAverage() + "; warming up");
-    for (const Subject* s : subjects) startUp(x, *s, nullptr);
+    for (int k = 0; k < 2; ++k) startUp(x, *subjects[k], nullptr);
     note("start-up x " + std::to_string(o.startups));
     for (int i = 0; i < o.startups; ++i)
         for (int k = 0; k < 2; ++k) startUp(x, *subjects[k], figures[k]);
     for (int r = 0; r < o.rounds; ++r) {
         // The rounds share the counted seconds; the first ones take what does not divide.
         const int seconds = o.lagSeconds / o.rounds + (r < o.lagSeconds % o.rounds ? 1 : 0);
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 3; ++k) {
             note("round " + std::to_string(r + 1) + "/" + std::to_string(o.rounds) + ": " +
                  subjects[k]->name + ", " + std::to_string(seconds) + " s counting");
             session(x, *subjects[k], o, seconds, *figures[k], raw.get());
@@ -343,39 +405,45 @@ int main(int argc, char** argv) {
 
     note("load average " + loadAverage());
     const auto median = [](const std::vector<double>& v) { return percentile(v, 50); };
-    std::printf("%-46s %10s %10s %7s\n", "figure", o.timer.name.c_str(), "minimal", "ratio");
+    std::printf("%-46s %10s %10s %10s %7s\n", "figure", o.timer.name.c_str(),
+                o.viewed.name.c_str(), "minimal", "ratio");
+    // One figure of the three runs; start-up is measured without viewers only.
+    const auto line = [&](const std::string& figure, auto of, int decimals) {
+        row(figure, of(timer), of(viewed), of(minimal), decimals);
+    };
     const std::string counted = std::to_string(o.lagSeconds) + " s";
-    row("second lag median, ms (" + counted + ")", percentile(timer.lags.lagsMs, 50),
-        percentile(minimal.lags.lagsMs, 50), 1);
-    row("second lag p95, ms", percentile(timer.lags.lagsMs, 95),
-        percentile(minimal.lags.lagsMs, 95), 1);
-    row("second lag p99, ms", percentile(timer.lags.lagsMs, 99),
-        percentile(minimal.lags.lagsMs, 99), 1);
-    row("second lag max, ms", percentile(timer.lags.lagsMs, 100),
-        percentile(minimal.lags.lagsMs, 100), 1);
-    row("seconds with no change", timer.lags.missing, minimal.lags.missing, 0);
+    for (const auto& [figure, p] :
+         {std::pair{"second lag median, ms (" + counted + ")", 50.0},
+          {std::string("second lag p95, ms"), 95.0},
+          {std::string("second lag p99, ms"), 99.0},
+          {std::string("second lag max, ms"), 100.0}})
+        line(figure, [p](const Figures& f) { return percentile(f.lags.lagsMs, p); }, 1);
+    line("seconds with no change", [](const Figures& f) { return double(f.lags.missing); }, 0);
     const std::string starts = " (median of " + std::to_string(o.startups) + ")";
-    row("start-up to mapped, ms" + starts, median(timer.mappedMs), median(minimal.mappedMs), 1);
-    row("start-up to first paint, ms" + starts, median(timer.paintedMs), median(minimal.paintedMs),
+    row("start-up to mapped, ms" + starts, median(timer.mappedMs), NAN, median(minimal.mappedMs),
         1);
+    row("start-up to first paint, ms" + starts, median(timer.paintedMs), NAN,
+        median(minimal.paintedMs), 1);
     const std::string after = " " + std::to_string(o.settleSeconds) + " s after start";
-    row("RSS, MiB," + after, median(timer.rssKiB) / 1024, median(minimal.rssKiB) / 1024, 1);
+    line("RSS, MiB," + after, [&](const Figures& f) { return median(f.rssKiB) / 1024; }, 1);
     // Another program mapping Qt takes a share of its pages from both; when every reading
     // had one, the row says so.
-    const bool alone = !timer.pssAloneKiB.empty() && !minimal.pssAloneKiB.empty();
+    const bool alone = !timer.pssAloneKiB.empty() && !minimal.pssAloneKiB.empty() &&
+                       !viewed.pssAloneKiB.empty();
     if (alone)
-        row("PSS, MiB," + after + ", alone", median(timer.pssAloneKiB) / 1024,
-            median(minimal.pssAloneKiB) / 1024, 1);
+        line("PSS, MiB," + after + ", alone",
+             [&](const Figures& f) { return median(f.pssAloneKiB) / 1024; }, 1);
     else
-        row("PSS, MiB," + after + ", Qt shared by others", median(timer.pssKiB) / 1024,
-            median(minimal.pssKiB) / 1024, 1);
-    row("private dirty, MiB," + after, median(timer.privateDirtyKiB) / 1024,
-        median(minimal.privateDirtyKiB) / 1024, 1);
-    row("CPU idle, ms per minute", median(timer.idleCpu), median(minimal.idleCpu), 1);
-    row("CPU counting, ms per minute", median(timer.countingCpu), median(minimal.countingCpu), 1);
-    row("CPU idle, ms per minute (scheduler)", median(timer.idleCpuExact),
-        median(minimal.idleCpuExact), 2);
-    row("CPU counting, ms/min (scheduler)", median(timer.countingCpuExact),
-        median(minimal.countingCpuExact), 2);
+        line("PSS, MiB," + after + ", Qt shared by others",
+             [&](const Figures& f) { return median(f.pssKiB) / 1024; }, 1);
+    line("private dirty, MiB," + after,
+         [&](const Figures& f) { return median(f.privateDirtyKiB) / 1024; }, 1);
+    line("CPU idle, ms per minute", [&](const Figures& f) { return median(f.idleCpu); }, 1);
+    line("CPU counting, ms per minute", [&](const Figures& f) { return median(f.countingCpu); },
+         1);
+    line("CPU idle, ms per minute (scheduler)",
+         [&](const Figures& f) { return median(f.idleCpuExact); }, 2);
+    line("CPU counting, ms/min (scheduler)",
+         [&](const Figures& f) { return median(f.countingCpuExact); }, 2);
     return 0;
 }
