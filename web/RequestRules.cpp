@@ -40,6 +40,8 @@ Verdict judge(const Request& request, const Rules& rules) {
     for (const Path& p : Paths)
         if (request.path == QLatin1String(p.path)) found = &p;
     if (!found) return refuse(404, "no such page");
+    // The live stream is plain HTTP; nothing here speaks another protocol.
+    if (request.upgrade) return refuse(400, "no protocol upgrades here", found->route);
 
     if (rules.localOnly && !loopbackHost(request.host, rules.port))
         return refuse(403, "this server answers only to its own loopback address",

@@ -17,6 +17,7 @@ struct Request {
     QByteArray host;           // the Host header, empty when missing
     QByteArray origin;         // the Origin header, empty when missing
     QByteArray authorization;  // the Authorization header
+    bool upgrade = false;      // asks to leave HTTP, as a WebSocket does
 };
 
 struct Verdict {

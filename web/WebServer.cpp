@@ -80,9 +80,11 @@ int WebServer::viewers() const {
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    const Verdict verdict = judge({request.method(), request.url().path(), request.value("host"),
-                                   request.value("origin"), request.value("authorization")},
-                                  m_rules);
+    const Verdict verdict =
+        judge({request.method(), request.url().path(), request.value("host"),
+               request.value("origin"), request.value("authorization"),
+               !request.value("upgrade").isEmpty()},
+              m_rules);
     if (verdict.status != 200) {
         answer(request, socket, verdict.status, verdict.reason + '\n',
                "text/plain; charset=utf-8", verdict.allow);
@@ -114,6 +116,9 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
 }
 
 void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // Qt's server comes here after handleRequest for an upgrade it cannot make, which
+    // handleRequest answered already; every other request is answered there too.
+    if (!request.value("upgrade").isEmpty()) return;
     answer(request, socket, 404, "no such page\n", "text/plain; charset=utf-8");
 }
 

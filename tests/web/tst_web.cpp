@@ -294,7 +294,7 @@ private slots:
         QFETCH(int, status);
         const web::Rules rules{"0123456789abcdef0123456789abcdef", 8765, !lan};
         const web::Verdict verdict =
-            web::judge({Method(method), path, host, origin, authorization}, rules);
+            web::judge({Method(method), path, host, origin, authorization, false}, rules);
         QCOMPARE(verdict.status, status);
         QCOMPARE(verdict.reason.isEmpty(), status == 200);
         QCOMPARE(verdict.allow.isEmpty(), status != 405);
@@ -436,6 +436,11 @@ private slots:
             << QByteArray("POST /go HTTP/1.1\r\nHost: evil.example:PORT\r\n"
                           "Authorization: Bearer TOKEN\r\nContent-Length: 0\r\n\r\n")
             << 403;
+        QTest::newRow("WebSocket upgrade")
+            << QByteArray("GET /events HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nUpgrade: websocket\r\n"
+                          "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                          "Sec-WebSocket-Version: 13\r\n\r\n")
+            << 400;
         QTest::newRow("token in the query")
             << QByteArray("POST /go?token=TOKEN HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
                           "Content-Length: 0\r\n\r\n")
