@@ -5,7 +5,6 @@
 #include "remote/Launch.h"
 #include "remote/TimerControl.h"
 #include "web/Serving.h"
-#include "web/WebServer.h"
 
 #include <QApplication>
 
@@ -35,11 +34,11 @@ int main(int argc, char* argv[]) {
     Main form(clock);
     form.Form_Load();
     remote::TimerControl control(form);
-    web::WebServer webServer(form, control);
-    web::offerThrough(control, webServer, mGlobal::SettingsFile);
+    web::Serving serving(form, control);
+    web::offerThrough(control, serving, mGlobal::SettingsFile);
     if (const auto done = remote::publish(control, commandLine)) return *done;
     form.show();
-    web::serveAtStartUp(webServer, commandLine, mGlobal::SettingsFile);
+    web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
     remote::applyAfterStartUp(control, commandLine);
     return app.exec();
 }

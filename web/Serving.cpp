@@ -57,9 +57,19 @@ std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
     return o;
 }
 
-QString serve(WebServer& server, int port, bool lan, QString& error) {
-    if (!server.isServing() && !server.start(quint16(port), lan, &error)) return {};
-    return addressLine(server);
+Serving::Serving(Main& form, remote::TimerControl& control)
+    : m_form(form), m_control(control) {}
+
+Serving::~Serving() = default;
+
+QString Serving::serve(int port, bool lan, QString& error) {
+    if (!m_server) m_server = std::make_unique<WebServer>(m_form, m_control);
+    if (!m_server->isServing() && !m_server->start(quint16(port), lan, &error)) return {};
+    return web::addressLine(*m_server);
+}
+
+QString Serving::addressLine() const {
+    return m_server ? web::addressLine(*m_server) : QString();
 }
 
 QString addressLine(const WebServer& server) {
@@ -71,20 +81,20 @@ QString addressLine(const WebServer& server) {
         .arg(QString::fromLatin1(server.token()));
 }
 
-void offerThrough(remote::TimerControl& control, WebServer& server, clsINIFunctions& settings) {
-    control.serveWeb = [&server, &settings](int port, bool lan, QString& error) {
+void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings) {
+    control.serveWeb = [&serving, &settings](int port, bool lan, QString& error) {
         const int fromIni = iniPort(settings).value_or(DefaultPort);
-        return serve(server, port > 0 ? port : fromIni, lan || iniLan(settings), error);
+        return serving.serve(port > 0 ? port : fromIni, lan || iniLan(settings), error);
     };
-    control.webLine = [&server] { return addressLine(server); };
+    control.webLine = [&serving] { return serving.addressLine(); };
 }
 
-void serveAtStartUp(WebServer& server, const remote::CommandLine& commandLine,
+void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
                     clsINIFunctions& settings) {
     const std::optional<WebOptions> options = webOptions(commandLine, settings);
     if (!options) return;
     QString error;
-    const QString line = serve(server, options->port, options->lan, error);
+    const QString line = serving.serve(options->port, options->lan, error);
     if (line.isEmpty())
         say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + error +
                         QStringLiteral("; the timer runs without it"));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class clsINIFunctions;
+class Main;
 
 namespace remote {
 struct CommandLine;
@@ -28,18 +30,36 @@ struct WebOptions {
 std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
                                      clsINIFunctions& settings);
 
-// Starts serving unless it serves already; the line --web prints, or empty with the reason.
-QString serve(WebServer& server, int port, bool lan, QString& error);
-
 // "web http://ADDRESS:PORT/ token TOKEN", or empty when not serving.
 QString addressLine(const WebServer& server);
 
+// The timer's web server, made the first time it is asked to serve: setting up Qt's HTTP
+// server takes as long as the rest of the start-up, which a timer that never serves should
+// not wait for.
+class Serving {
+public:
+    Serving(Main& form, remote::TimerControl& control);
+    ~Serving();
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+
+    // Starts serving unless it serves already; the line --web prints, or empty with the
+    // reason.
+    QString serve(int port, bool lan, QString& error);
+    QString addressLine() const;
+
+private:
+    Main& m_form;
+    remote::TimerControl& m_control;
+    std::unique_ptr<WebServer> m_server;
+};
+
 // Lets other invocations start the server and read its address through the control.
-void offerThrough(remote::TimerControl& control, WebServer& server, clsINIFunctions& settings);
+void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings);
 
 // At start-up, as the command line and Timer.ini ask: the address line on standard output,
 // or one line on standard error when the port cannot be had; the timer runs on either way.
-void serveAtStartUp(WebServer& server, const remote::CommandLine& commandLine,
+void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
                     clsINIFunctions& settings);
 
 }  // namespace web
