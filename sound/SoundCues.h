@@ -42,8 +42,8 @@ public:
     SoundCues& operator=(const SoundCues&) = delete;
 
     void play(const QString& path);
-    // True from the start of a cue until it ends or is cut. Without a sound server a
-    // started cue never reports its end, so never wait on this.
+    // True from the start of a cue until it ends (with the silence after it), is cut, or
+    // finds no sound device to play on.
     bool isPlaying() const;
 
     void setRecorder(Recorder recorder) { m_recorder = std::move(recorder); }
