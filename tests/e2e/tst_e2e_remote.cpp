@@ -2,6 +2,7 @@
 // own: a timer started with a time counts and expires, later invocations drive and query
 // it, two program folders run two timers, and bad input changes nothing.
 #include "Desktop.h"
+#include "Invocation.h"
 #include "about/About.h"
 
 #include <QDBusConnection>
@@ -11,11 +12,6 @@
 #include <QTest>
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QString out, err;
-};
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -29,7 +25,7 @@ class RemoteEndToEndTest : public QObject {
 
     Desktop desktop;  // the window manager, and the first program folder
     QTemporaryDir otherFolder;
-    QProcess bus;
+    PrivateBus bus;
     QProcess timer, otherTimer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QStringList changes;
@@ -37,23 +33,9 @@ class RemoteEndToEndTest : public QObject {
     QString program() const { return desktop.filePath(PROGRAM_NAME); }
     QString otherProgram() const { return otherFolder.filePath(PROGRAM_NAME); }
 
-    // One invocation that is expected to end by itself.
     Outcome invoke(const QString& executable, const QStringList& arguments,
                    const QProcessEnvironment& env) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(executable, arguments);
-        Outcome o;
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
-            o.err = "did not end";
-            return o;
-        }
-        o.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        o.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        o.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return o;
+        return runToEnd(executable, arguments, env);
     }
     Outcome invoke(const QStringList& arguments) {
         return invoke(program(), arguments, environment);
@@ -101,11 +83,7 @@ class RemoteEndToEndTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(otherFolder.isValid());
-        // A bus of the suite's own, never the machine's.
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        QVERIFY(bus.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return bus.canReadLine(); }, 10000));
-        const QByteArray address = bus.readLine().trimmed();
+        const QByteArray address = bus.start();
         QVERIFY(!address.isEmpty());
         environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLocal8Bit(address));
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
@@ -121,8 +99,7 @@ private slots:
         stop(timer);
         stop(otherTimer);
         desktop.tearDown();
-        bus.terminate();
-        bus.waitForFinished();
+        bus.stop();
     }
 
     void helpAndVersion() {

@@ -5,6 +5,7 @@
 // timer running without a page.
 #include "Browser.h"
 #include "Desktop.h"
+#include "Invocation.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr int Wait = 30000;
-
-struct Outcome {
-    int exitCode = -1;
-    QString out, err;
-};
 
 // A port nobody listens on at the moment.
 quint16 freePort() {
@@ -37,7 +33,7 @@ class WebEndToEndTest : public QObject {
 
     Desktop desktop;
     QTemporaryDir otherFolder;
-    QProcess bus;
+    PrivateBus bus;
     QProcess timer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     Browser browser;
@@ -47,20 +43,7 @@ class WebEndToEndTest : public QObject {
     QString program() const { return desktop.filePath(PROGRAM_NAME); }
 
     Outcome invoke(const QString& executable, const QStringList& arguments) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(executable, arguments);
-        Outcome o;
-        if (!process.waitForFinished(Wait)) {
-            process.kill();
-            process.waitForFinished();
-            o.err = "did not end";
-            return o;
-        }
-        o.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        o.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        o.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return o;
+        return runToEnd(executable, arguments, environment, Wait);
     }
     Outcome invoke(const QStringList& arguments) { return invoke(program(), arguments); }
 
@@ -100,10 +83,8 @@ class WebEndToEndTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(otherFolder.isValid());
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        QVERIFY(bus.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return bus.canReadLine(); }, 10000));
-        const QByteArray busAddress = bus.readLine().trimmed();
+        const QByteArray busAddress = bus.start();
+        QVERIFY(!busAddress.isEmpty());
         environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLocal8Bit(busAddress));
 
         QVERIFY(desktop.setUp());
@@ -128,8 +109,7 @@ private slots:
         browser.close();
         stop(timer);
         desktop.tearDown();
-        bus.terminate();
-        bus.waitForFinished();
+        bus.stop();
         // The token was shown, never stored.
         QFile ini(desktop.filePath("Timer.ini"));
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -231,7 +211,8 @@ private slots:
         QProcess second;
         QVERIFY(startTimer(second, other, {QString("--web=%1").arg(occupant.serverPort())}));
         QString err;
-        QTest::qWaitFor(
+        // The lines that came are judged below.
+        (void)QTest::qWaitFor(
             [&] {
                 err += QString::fromLocal8Bit(second.readAllStandardError());
                 return err.contains("cannot serve");

@@ -60,7 +60,8 @@ public:
     // The next whole answer, or what came before the connection closed or the wait ended.
     Reply reply() {
         Reply r;
-        QTest::qWaitFor(
+        // What came by the end of the wait is judged below, whether or not it is whole.
+        (void)QTest::qWaitFor(
             [&] {
                 buffer += socket.readAll();
                 const qsizetype end = buffer.indexOf("\r\n\r\n");
@@ -92,7 +93,8 @@ public:
 
     // The data of every event received so far, waiting for at least that many.
     QList<QJsonObject> events(int atLeast) {
-        QTest::qWaitFor(
+        // The caller judges how many came.
+        (void)QTest::qWaitFor(
             [&] {
                 buffer += socket.readAll();
                 return buffer.count("\n\ndata: ") + (buffer.contains("\ndata: ") ? 1 : 0) >=
