@@ -52,11 +52,13 @@ bool Browser::open(const QString& url) {
 
     QNetworkAccessManager network;
     QString pageSocket;
-    QTest::qWaitFor(
+    // Judged by what it found.
+    (void)QTest::qWaitFor(
         [&] {
             QNetworkReply* reply =
                 network.get(QNetworkRequest(QUrl("http://127.0.0.1:" + port + "/json/list")));
-            QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
+            // An unfinished reply reads as empty, and the outer wait asks again.
+            (void)QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
             for (const QJsonValue& v : QJsonDocument::fromJson(reply->readAll()).array())
                 if (v["type"].toString() == "page" && v["url"].toString().startsWith("http"))
                     pageSocket = v["webSocketDebuggerUrl"].toString();
@@ -94,7 +96,8 @@ QJsonObject Browser::call(const QString& method, const QJsonObject& params) {
         QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
             .toJson(QJsonDocument::Compact)));
     QJsonObject answer;
-    QTest::qWaitFor(
+    // No answer by then leaves it empty.
+    (void)QTest::qWaitFor(
         [&] {
             for (qsizetype i = 0; i < m_answers.size(); ++i)
                 if (m_answers[i]["id"].toInt() == id) {

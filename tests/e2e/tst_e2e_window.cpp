@@ -64,7 +64,8 @@ class WindowEndToEndTest : public QObject {
         desktop.click(at, 3);
         // The menu opens with its corner at the pointer.
         QString menu;
-        QTest::qWaitFor(
+        // None found by then leaves it empty.
+        (void)QTest::qWaitFor(
             [&] {
                 for (const QString& window : programWindows())
                     if (window != desktop.windowId &&
