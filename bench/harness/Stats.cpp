@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace bench {
 
@@ -27,6 +28,24 @@ SecondLags secondLags(const std::vector<std::int64_t>& changesNs, std::int64_t f
             ++result.missing;
     }
     return result;
+}
+
+std::vector<double> pageLagsMs(const std::vector<std::int64_t>& changesNs,
+                               const std::vector<Arrival>& arrivals, std::int64_t firstSecond,
+                               int seconds) {
+    constexpr std::int64_t second = 1'000'000'000;
+    std::vector<double> lags;
+    for (std::int64_t s = firstSecond; s < firstSecond + seconds; ++s) {
+        const auto change = std::lower_bound(changesNs.begin(), changesNs.end(), s * second);
+        if (change == changesNs.end() || *change >= (s + 1) * second) continue;
+        const Arrival* nearest = nullptr;
+        for (const Arrival& a : arrivals)
+            if (std::llabs(a.first - *change) < second / 2 &&
+                (!nearest || std::llabs(a.first - *change) < std::llabs(nearest->first - *change)))
+                nearest = &a;
+        if (nearest) lags.push_back(static_cast<double>(nearest->last - *change) / 1e6);
+    }
+    return lags;
 }
 
 double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,

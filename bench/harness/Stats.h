@@ -21,6 +21,21 @@ struct SecondLags {
 SecondLags secondLags(const std::vector<std::int64_t>& changesNs, std::int64_t firstSecond,
                       int seconds);
 
+// When one event of the page's live stream reached the first and the last of the viewers,
+// CLOCK_REALTIME nanoseconds.
+struct Arrival {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+
+// For each second as secondLags counts them, how long after the window's change the last
+// viewer had the event that carried it: the event that reached a viewer first nearest to
+// the change, within half a second. Seconds without a change or without such an event
+// give nothing.
+std::vector<double> pageLagsMs(const std::vector<std::int64_t>& changesNs,
+                               const std::vector<Arrival>& arrivals, std::int64_t firstSecond,
+                               int seconds);
+
 // CPU milliseconds per minute from two readings of utime+stime in clock ticks.
 double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,
                       double elapsedSeconds);

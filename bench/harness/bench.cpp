@@ -152,6 +152,8 @@ struct Figures {
     std::vector<double> pssAloneKiB;
     std::vector<double> idleCpu, countingCpu, idleCpuExact, countingCpuExact;
     SecondLags lags;
+    // How long after the window's change the last viewer of the page had it.
+    std::vector<double> pageLagsMs;
 };
 
 std::string format(double value, int decimals) {
@@ -247,6 +249,14 @@ struct Viewers {
         file >> v[0] >> v[1] >> v[2];
         return v;
     }
+    std::vector<Arrival> arrivals() const {
+        std::ifstream file(report);
+        int ignored = 0;
+        file >> ignored >> ignored >> ignored;
+        std::vector<Arrival> all;
+        for (Arrival a; file >> a.first >> a.last;) all.push_back(a);
+        return all;
+    }
 };
 
 Viewers watch(Observer& x, const Subject& subject, const Options& o, const Run& run) {
@@ -331,6 +341,9 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
         const std::vector<int> v = viewers->read();
         note("  " + std::to_string(v[0]) + " viewers connected at the end; each received " +
              std::to_string(v[1]) + " to " + std::to_string(v[2]) + " events");
+        const std::vector<double> page =
+            pageLagsMs(changes, viewers->arrivals(), firstSecond, countSeconds);
+        figures.pageLagsMs.insert(figures.pageLagsMs.end(), page.begin(), page.end());
         kill(viewers->pid, SIGTERM);
         waitpid(viewers->pid, nullptr, 0);
         fs::remove(viewers->report);
@@ -419,6 +432,18 @@ int main(int argc, char** argv) {
           {std::string("second lag max, ms"), 100.0}})
         line(figure, [p](const Figures& f) { return percentile(f.lags.lagsMs, p); }, 1);
     line("seconds with no change", [](const Figures& f) { return double(f.lags.missing); }, 0);
+    if (!viewed.pageLagsMs.empty()) {
+        // Only the viewed timer has a page; below zero, its last viewer had the new second
+        // before the window showed it.
+        const std::string matched =
+            " (" + std::to_string(viewed.pageLagsMs.size()) + " of " + counted + ")";
+        for (const auto& [figure, p] :
+             {std::pair{"page behind window, median, ms" + matched, 50.0},
+              {std::string("page behind window, p99, ms"), 99.0},
+              {std::string("page behind window, max, ms"), 100.0}})
+            std::printf("%-46s %10s %10s %10s %7s\n", figure.c_str(), "-",
+                        format(percentile(viewed.pageLagsMs, p), 1).c_str(), "-", "-");
+    }
     const std::string starts = " (median of " + std::to_string(o.startups) + ")";
     row("start-up to mapped, ms" + starts, median(timer.mappedMs), NAN, median(minimal.mappedMs),
         1);

@@ -47,6 +47,33 @@ private slots:
         QCOMPARE(result.lagsMs, lags);
         QCOMPARE(result.missing, missing);
     }
+
+    void pageLags_data() {
+        constexpr qint64 s = 1'000'000'000;
+        constexpr qint64 ms = 1'000'000;
+        QTest::addColumn<std::vector<std::int64_t>>("changes");
+        QTest::addColumn<std::vector<Arrival>>("arrivals");
+        QTest::addColumn<std::vector<double>>("lags");
+        // Seconds 100, 101 and 102 are observed; the last viewer's arrival counts.
+        QTest::newRow("each change with its event, one sent before the repaint")
+            << std::vector<std::int64_t>{100 * s + 4 * ms, 101 * s + 5 * ms, 102 * s + 4 * ms}
+            << std::vector<Arrival>{{100 * s + 5 * ms, 100 * s + 9 * ms},
+                                    {101 * s + 3 * ms, 101 * s + 4 * ms},
+                                    {102 * s + 6 * ms, 102 * s + 30 * ms}}
+            << std::vector<double>{5, -1, 26};
+        QTest::newRow("the nearest event; none within half a second gives nothing")
+            << std::vector<std::int64_t>{100 * s + 4 * ms, 101 * s + 4 * ms}
+            << std::vector<Arrival>{{99 * s + 900 * ms, 99 * s + 901 * ms},
+                                    {100 * s + 6 * ms, 100 * s + 7 * ms},
+                                    {101 * s + 600 * ms, 101 * s + 610 * ms}}
+            << std::vector<double>{3};
+    }
+    void pageLags() {
+        QFETCH(std::vector<std::int64_t>, changes);
+        QFETCH(std::vector<Arrival>, arrivals);
+        QFETCH(std::vector<double>, lags);
+        QCOMPARE(bench::pageLagsMs(changes, arrivals, 100, 3), lags);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_bench_stats)

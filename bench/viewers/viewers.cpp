@@ -1,6 +1,7 @@
 // Viewers of the timer's page for the benchmark: holds that many live streams open, as
-// browsers showing the page would, and notes in a file how many are connected and how many
-// events the slowest and the busiest of them received.
+// browsers showing the page would, and notes in a file how many are connected, how many
+// events the slowest and the busiest of them received, and then a line an event: when it
+// reached the first and the last of them, in CLOCK_REALTIME nanoseconds.
 // Usage: bench-viewers PORT COUNT FILE
 #include <QCoreApplication>
 #include <QFile>
@@ -8,7 +9,19 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
+#include <map>
 #include <vector>
+
+namespace {
+
+qint64 realtimeNs() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -21,16 +34,30 @@ int main(int argc, char** argv) {
     struct Viewer {
         QTcpSocket* socket;
         int events = 0;
+        QByteArray pending;  // the part of an event still to come
     };
-    std::vector<Viewer> viewers(std::size_t(count), Viewer{nullptr});
+    // Each event's text, and when it reached the first and the last viewer.
+    std::map<QByteArray, std::pair<qint64, qint64>> arrivals;
+    std::vector<Viewer> viewers(std::size_t(count), Viewer{nullptr, 0, {}});
     for (Viewer& v : viewers) {
         v.socket = new QTcpSocket(&app);
         QObject::connect(v.socket, &QTcpSocket::connected, v.socket, [&v, port] {
             v.socket->write("GET /events HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
                             "\r\nAccept: text/event-stream\r\n\r\n");
         });
-        QObject::connect(v.socket, &QTcpSocket::readyRead, v.socket,
-                         [&v] { v.events += int(v.socket->readAll().count("data: ")); });
+        QObject::connect(v.socket, &QTcpSocket::readyRead, v.socket, [&v, &arrivals] {
+            const qint64 at = realtimeNs();
+            v.pending += v.socket->readAll();
+            for (qsizetype end; (end = v.pending.indexOf("\n\n")) >= 0;) {
+                for (const QByteArray& line : v.pending.left(end).split('\n')) {
+                    if (!line.startsWith("data: ")) continue;
+                    ++v.events;
+                    auto [known, fresh] = arrivals.try_emplace(line, at, at);
+                    if (!fresh) known->second.second = std::max(known->second.second, at);
+                }
+                v.pending.remove(0, end + 2);
+            }
+        });
         v.socket->connectToHost(QHostAddress::LocalHost, port);
     }
 
@@ -42,10 +69,12 @@ int main(int argc, char** argv) {
             fewest = std::min(fewest, v.events);
             most = std::max(most, v.events);
         }
+        QByteArray text = QByteArray::number(connected) + ' ' + QByteArray::number(fewest) +
+                          ' ' + QByteArray::number(most) + '\n';
+        for (const auto& [event, times] : arrivals)
+            text += QByteArray::number(times.first) + ' ' + QByteArray::number(times.second) + '\n';
         QFile file(report);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(QByteArray::number(connected) + ' ' + QByteArray::number(fewest) + ' ' +
-                       QByteArray::number(most) + '\n');
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
     });
     note.start(200);
     return app.exec();
