@@ -186,25 +186,9 @@ void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {
             control.SetTime(settings::formatTime(*commandLine.time));
             control.Go();
         }
-        for (const CommandLine::Action action : commandLine.actions) {
-            switch (action) {
-                case CommandLine::Action::Go:
-                    control.Go();
-                    break;
-                case CommandLine::Action::Pause:
-                    control.Pause();
-                    break;
-                case CommandLine::Action::Reset:
-                    control.Reset();
-                    break;
-                case CommandLine::Action::Console:
-                    control.ShowConsole();
-                    break;
-                case CommandLine::Action::Exit:
-                    control.Exit();
-                    break;
-            }
-        }
+        // The same methods a later invocation would call over the bus.
+        for (const CommandLine::Action action : commandLine.actions)
+            QMetaObject::invokeMethod(&control, methodOf(action), Qt::DirectConnection);
     });
 }
 

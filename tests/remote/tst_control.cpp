@@ -1,6 +1,6 @@
 // The running timer's control object over a real main window: what each method does to
 // the clock, its cues and Timer.ini, the state it reports and the changes it announces.
-#include "../main/TestSupport.h"
+#include "ControlledTimer.h"
 #include "console/Prefs.h"
 #include "main/Main.h"
 #include "main/mGlobal.h"
@@ -16,27 +16,8 @@
 
 using mGlobal::State;
 
-class ControlTest : public QObject {
+class ControlTest : public QObject, ControlledTimer {
     Q_OBJECT
-
-    DrivenClock clock;
-    std::unique_ptr<CueRecorder> cues;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<Main> form;
-    std::unique_ptr<remote::TimerControl> control;
-
-    // The wall clock's second changes, then t fires.
-    void step() {
-        ++clock.now;
-        form->t_Timer();
-    }
-
-    QString shown() const { return control->state() + ' ' + control->remainingTime(); }
-
-    static QByteArray settingsFile() {
-        QFile file(fixture::programFile("Timer.ini"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
-    }
 
     static QList<Prefs*> consoles() {
         QList<Prefs*> open;
@@ -51,25 +32,8 @@ private slots:
     }
     void cleanupTestCase() { fixture::removeProgramFiles(); }
 
-    void init() {
-        fixture::writeSettings("[Settings]\r\nSetTime=0:00:03\r\nIsWarning=False\r\n");
-        State = {};
-        cues = std::make_unique<CueRecorder>();
-        messages = std::make_unique<MessageRecorder>();
-        form = std::make_unique<Main>(clock);
-        form->Form_Load();
-        State.HasSoundDevice = true;
-        control = std::make_unique<remote::TimerControl>(*form);
-        clock.now = 10 * 3600;
-        cues->names.clear();
-    }
-
-    void cleanup() {
-        control.reset();
-        form.reset();
-        messages.reset();
-        cues.reset();
-    }
+    void init() { open("[Settings]\r\nSetTime=0:00:03\r\nIsWarning=False\r\n"); }
+    void cleanup() { close(); }
 
     // Each method is its button, cues included; the state follows what last stopped the
     // clock, and every change is announced once.

@@ -1,7 +1,7 @@
 // The web server over a real main window, spoken to over sockets as a browser or a script
 // would: the state as JSON, the token rule on every control route, bad requests, the live
 // stream, and the limits on viewers, connections and silent clients.
-#include "../main/TestSupport.h"
+#include "../remote/ControlledTimer.h"
 #include "main/Main.h"
 #include "main/mGlobal.h"
 #include "remote/CommandLine.h"
@@ -130,23 +130,12 @@ QByteArray request(const QByteArray& method, const QByteArray& path, quint16 por
 
 }  // namespace
 
-class WebServerTest : public QObject {
+class WebServerTest : public QObject, ControlledTimer {
     Q_OBJECT
 
-    DrivenClock clock;
-    std::unique_ptr<CueRecorder> cues;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<Main> form;
-    std::unique_ptr<remote::TimerControl> control;
     std::unique_ptr<web::WebServer> server;
 
     quint16 port() const { return server->port(); }
-
-    // The wall clock's second changes, then t fires.
-    void step() {
-        ++clock.now;
-        form->t_Timer();
-    }
 
     bool serve(const web::Limits& limits = {}) {
         server = std::make_unique<web::WebServer>(*form, *control, limits);
@@ -164,13 +153,6 @@ class WebServerTest : public QObject {
         return QJsonDocument::fromJson(exchange(request("GET", "/state", port())).body).object();
     }
 
-    QString shown() const { return control->state() + ' ' + control->remainingTime(); }
-
-    static QByteArray settingsFile() {
-        QFile file(fixture::programFile("Timer.ini"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
-    }
-
 private slots:
     void initTestCase() {
         for (const QString& cue : fixture::AllCues) fixture::writeCue(cue);
@@ -178,25 +160,13 @@ private slots:
     void cleanupTestCase() { fixture::removeProgramFiles(); }
 
     void init() {
-        fixture::writeSettings("[Settings]\r\nSetTime=0:00:05\r\nWarnTime=0:00:03\r\n");
-        State = {};
-        cues = std::make_unique<CueRecorder>();
-        messages = std::make_unique<MessageRecorder>();
-        form = std::make_unique<Main>(clock);
-        form->Form_Load();
-        State.HasSoundDevice = true;
-        control = std::make_unique<remote::TimerControl>(*form);
-        clock.now = 10 * 3600;
+        open("[Settings]\r\nSetTime=0:00:05\r\nWarnTime=0:00:03\r\n");
         QVERIFY(serve());
-        cues->names.clear();
     }
 
     void cleanup() {
         server.reset();
-        control.reset();
-        form.reset();
-        messages.reset();
-        cues.reset();
+        close();
     }
 
     void controlTokens() {
