@@ -10,7 +10,7 @@
 #include "forms/StoredControl.h"
 #include "forms/TextBox.h"
 #include "forms/Units.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QCheckBox>

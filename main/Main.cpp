@@ -5,7 +5,8 @@
 #include "forms/Units.h"
 #include "forms/WindowPlace.h"
 #include "main/MainDefinition.h"
-#include "main/mGlobal.h"
+#include "main/MainLayout.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QCloseEvent>
@@ -188,8 +189,10 @@ void Main::ShowInTimeLabels(const QString& text) {
 }
 
 void Main::ColourTimeLabels(forms::Color colour) {
+    m_timeColour = colour;
     QPalette palette = lblTimer->palette();
     palette.setColor(QPalette::WindowText, forms::toQColor(colour));
     lblTimer->setPalette(palette);
     lblTimerBig->setForecolor(colour);
+    emit ClockChanged();
 }

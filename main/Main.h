@@ -4,6 +4,7 @@
 #include "controls/label/gxLabel.h"
 #include "forms/Color.h"
 #include "main/ClockTimer.h"
+#include "main/CountdownFace.h"
 #include "main/WallClock.h"
 
 #include <QLabel>
@@ -17,9 +18,9 @@ class QMenu;
 // remaining time and the EXIT, GO!, PAUSE and RESET buttons, or the whole screen with the
 // time in large type. Unloading it ends the program.
 //
-// Geometry is in twips. The controls are public, as the console and the layouts of
-// mGlobal work on them.
-class Main : public QWidget {
+// Geometry is in twips. The controls are public, as the layouts and the tests work on them;
+// the command line, the bus and the page see only its face.
+class Main : public QWidget, public countdown::Face {
     Q_OBJECT
 
 public:
@@ -32,10 +33,23 @@ public:
     // Shows RemainingTime in both time labels, then lets waiting events run.
     void UpdateTime();
 
+    // The face.
+    void go() override { bGo_Click(); }
+    void pause() override { bPause_Click(); }
+    void reset() override { bReset_Click(); }
+    void setStartTime(int seconds) override;
+    void showConsole() override;
+    void exit() override { mnuExit_Click(); }
     // IsStopped alone cannot tell ready, paused and expired apart, so the clock remembers
     // which of RESET, PAUSE or the expiry stopped it last.
-    enum class ClockState { Ready, Running, Paused, Expired };
-    ClockState clockState() const;
+    countdown::State state() const override;
+    int remainingTime() const override;
+    int startTime() const override;
+    int warnTime() const override;
+    bool isTicking() const override;
+    QString shownText() const override { return lblTimer->text(); }
+    QColor shownColour() const override { return forms::toQColor(m_timeColour); }
+    QMetaObject::Connection onChange(QObject* context, std::function<void()> slot) override;
 
     // Handlers.
     void t_Timer();
@@ -94,7 +108,7 @@ public:
     QAction* mnuExit;
 
 signals:
-    // The shown time or the clock's state may have changed.
+    // The shown time, its colour or the clock's state may have changed.
     void ClockChanged();
 
 protected:
@@ -117,5 +131,6 @@ private:
     void ColourTimeLabels(forms::Color colour);
 
     const WallClock& m_clock;
-    ClockState m_stoppedAs = ClockState::Ready;
+    countdown::State m_stoppedAs = countdown::State::Ready;
+    forms::Color m_timeColour = forms::White;
 };

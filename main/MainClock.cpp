@@ -2,7 +2,7 @@
 // ticks and the expiry.
 #include "forms/MessageBox.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QCoreApplication>
@@ -26,8 +26,8 @@ void Main::UpdateTime() {
     QCoreApplication::processEvents();
 }
 
-Main::ClockState Main::clockState() const {
-    return State.IsStopped ? m_stoppedAs : ClockState::Running;
+countdown::State Main::state() const {
+    return State.IsStopped ? m_stoppedAs : countdown::State::Running;
 }
 
 // Clicks may run inside a tick (in UpdateTime and the event processing below), so the
@@ -62,7 +62,7 @@ void Main::t_Timer() {
 // t stays off: the expired clock waits for GO or RESET.
 void Main::Expire() {
     State.IsStopped = true;
-    m_stoppedAs = ClockState::Expired;
+    m_stoppedAs = countdown::State::Expired;
     if (!State.IsSilent) Cue("/alarm.wav");
     if (!State.TimesUpMessage.isEmpty()) ShowInTimeLabels(State.TimesUpMessage);
     // Before the pop-up box, which waits for the user.
@@ -86,7 +86,7 @@ void Main::bGo_Click() {
 void Main::bPause_Click() {
     if (State.IsStopped) return;
     State.IsStopped = true;
-    m_stoppedAs = ClockState::Paused;
+    m_stoppedAs = countdown::State::Paused;
     t.stop();
     ShowInTimeLabels(State.PausedMessage);
     if (!State.IsSilent) Cue("/pause.wav");
@@ -95,7 +95,7 @@ void Main::bPause_Click() {
 
 void Main::bReset_Click() {
     State.IsStopped = true;
-    m_stoppedAs = ClockState::Ready;
+    m_stoppedAs = countdown::State::Ready;
     t.stop();
     State.RemainingTime = State.SetTime;
     ColourTimeLabels(forms::White);

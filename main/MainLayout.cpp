@@ -4,7 +4,8 @@
 #include "forms/Units.h"
 #include "main/BigTimeFont.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "main/MainLayout.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 using mGlobal::SettingsFile;

@@ -2,7 +2,8 @@
 // Timer.ini as soon as it changes, so it survives a crash.
 #include "console/Prefs.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "main/MainLayout.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QAction>

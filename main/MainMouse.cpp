@@ -3,7 +3,7 @@
 #include "forms/CustomControl.h"
 #include "forms/Units.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 
 #include <QMouseEvent>
 #include <QScreen>

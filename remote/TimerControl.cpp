@@ -1,50 +1,37 @@
 #include "remote/TimerControl.h"
 
-#include "console/Prefs.h"
-#include "main/Main.h"
-#include "main/mGlobal.h"
+#include "main/CountdownFace.h"
 #include "remote/TimeArgument.h"
 #include "settings/ValueForms.h"
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QTimer>
 
 namespace remote {
 
-TimerControl::TimerControl(Main& form) : m_form(form) {
-    connect(&form, &Main::ClockChanged, this, &TimerControl::clockChanged);
+TimerControl::TimerControl(countdown::Face& face) : m_face(face) {
+    face.onChange(this, [this] { clockChanged(); });
 }
 
 QString TimerControl::remainingTime() const {
-    return settings::formatTime(mGlobal::State.RemainingTime);
+    return settings::formatTime(m_face.remainingTime());
 }
 
 QString TimerControl::state() const {
-    switch (m_form.clockState()) {
-        case Main::ClockState::Ready:
-            return QStringLiteral("ready");
-        case Main::ClockState::Running:
-            return QStringLiteral("running");
-        case Main::ClockState::Paused:
-            return QStringLiteral("paused");
-        case Main::ClockState::Expired:
-            return QStringLiteral("expired");
-    }
-    return {};
+    return countdown::stateName(m_face.state());
 }
 
 void TimerControl::Go() {
-    m_form.bGo_Click();
+    m_face.go();
 }
 
 void TimerControl::Pause() {
-    m_form.bPause_Click();
+    m_face.pause();
 }
 
 void TimerControl::Reset() {
-    m_form.bReset_Click();
+    m_face.reset();
 }
 
 void TimerControl::SetTime(const QString& time) {
@@ -53,27 +40,17 @@ void TimerControl::SetTime(const QString& time) {
         if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, parsed.error);
         return;
     }
-    mGlobal::State.SetTime = *parsed.seconds;
-    mGlobal::SettingsFile.SaveKey("Settings", "SetTime", settings::formatTime(*parsed.seconds));
-    m_form.bReset_Click();
+    m_face.setStartTime(*parsed.seconds);
 }
 
 void TimerControl::ShowConsole() {
     // The console is modal and waits for the user; the caller must not.
-    QTimer::singleShot(0, &m_form, [this] {
-        // A console already open is brought forward rather than opened a second time over it.
-        if (auto* open = qobject_cast<Prefs*>(QApplication::activeModalWidget())) {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
-        m_form.mnuControlPanel_Click();
-    });
+    QTimer::singleShot(0, this, [this] { m_face.showConsole(); });
 }
 
 void TimerControl::Exit() {
     // After the answer has gone, so the caller hears that it was done.
-    QTimer::singleShot(0, &m_form, [this] { m_form.mnuExit_Click(); });
+    QTimer::singleShot(0, this, [this] { m_face.exit(); });
 }
 
 QString TimerControl::ServeWeb(int port, bool lan) {

@@ -5,7 +5,9 @@
 #include <QString>
 #include <functional>
 
-class Main;
+namespace countdown {
+class Face;
+}
 
 namespace remote {
 
@@ -20,7 +22,7 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_PROPERTY(QString Web READ web)
 
 public:
-    explicit TimerControl(Main& form);
+    explicit TimerControl(countdown::Face& face);
 
     QString remainingTime() const;  // "h:nn:ss"
     QString state() const;          // "ready", "running", "paused" or "expired"
@@ -51,7 +53,7 @@ signals:
 private:
     void clockChanged();
 
-    Main& m_form;
+    countdown::Face& m_face;
     QString m_lastState, m_lastTime;
 };
 

@@ -57,13 +57,13 @@ std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
     return o;
 }
 
-Serving::Serving(Main& form, remote::TimerControl& control)
-    : m_form(form), m_control(control) {}
+Serving::Serving(countdown::Face& face, remote::TimerControl& control)
+    : m_face(face), m_control(control) {}
 
 Serving::~Serving() = default;
 
 QString Serving::serve(int port, bool lan, QString& error) {
-    if (!m_server) m_server = std::make_unique<WebServer>(m_form, m_control);
+    if (!m_server) m_server = std::make_unique<WebServer>(m_face, m_control);
     if (!m_server->isServing() && !m_server->start(quint16(port), lan, &error)) return {};
     return web::addressLine(*m_server);
 }

@@ -5,8 +5,10 @@
 #include <optional>
 
 class clsINIFunctions;
-class Main;
 
+namespace countdown {
+class Face;
+}
 namespace remote {
 struct CommandLine;
 class TimerControl;
@@ -38,7 +40,7 @@ QString addressLine(const WebServer& server);
 // not wait for.
 class Serving {
 public:
-    Serving(Main& form, remote::TimerControl& control);
+    Serving(countdown::Face& face, remote::TimerControl& control);
     ~Serving();
     Serving(const Serving&) = delete;
     Serving& operator=(const Serving&) = delete;
@@ -49,7 +51,7 @@ public:
     QString addressLine() const;
 
 private:
-    Main& m_form;
+    countdown::Face& m_face;
     remote::TimerControl& m_control;
     std::unique_ptr<WebServer> m_server;
 };

@@ -1,8 +1,6 @@
 #include "web/TimerView.h"
 
-#include "main/Main.h"
-#include "main/mGlobal.h"
-#include "remote/TimerControl.h"
+#include "main/CountdownFace.h"
 #include "settings/ValueForms.h"
 
 namespace web {
@@ -13,17 +11,15 @@ QJsonObject TimerView::toJson() const {
             {"colour", colour}};
 }
 
-TimerView viewOf(const Main& form, const remote::TimerControl& control) {
-    using mGlobal::State;
+TimerView viewOf(const countdown::Face& face) {
     TimerView v;
-    v.state = control.state();
-    v.remaining = control.remainingTime();
-    v.setTime = settings::formatTime(State.SetTime);
-    v.warnTime = settings::formatTime(State.WarnTime);
-    v.isTicking = State.IsTicking;
-    // The compact label carries the same text and colour as the big one, shown or not.
-    v.shown = form.lblTimer->text();
-    v.colour = form.lblTimer->palette().color(QPalette::WindowText).name();
+    v.state = countdown::stateName(face.state());
+    v.remaining = settings::formatTime(face.remainingTime());
+    v.setTime = settings::formatTime(face.startTime());
+    v.warnTime = settings::formatTime(face.warnTime());
+    v.isTicking = face.isTicking();
+    v.shown = face.shownText();
+    v.colour = face.shownColour().name();
     return v;
 }
 

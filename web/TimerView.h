@@ -4,17 +4,15 @@
 #include <QJsonObject>
 #include <QString>
 
-class Main;
-
-namespace remote {
-class TimerControl;
+namespace countdown {
+class Face;
 }
 
 // The timer as the page shows it: the window's time label, its colour, and the clock.
 namespace web {
 
 struct TimerView {
-    QString state;      // as the remote control tells it: ready, running, paused, expired
+    QString state;      // ready, running, paused or expired
     QString remaining;  // h:nn:ss
     QString setTime;
     QString warnTime;
@@ -26,6 +24,6 @@ struct TimerView {
     bool operator==(const TimerView&) const = default;
 };
 
-TimerView viewOf(const Main& form, const remote::TimerControl& control);
+TimerView viewOf(const countdown::Face& face);
 
 }  // namespace web

@@ -1,10 +1,9 @@
 #include "web/WebServer.h"
 
-#include "main/Main.h"
+#include "main/CountdownFace.h"
 #include "remote/TimerControl.h"
 #include "web/ControlToken.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
@@ -35,15 +34,12 @@ QByteArray page() {
 
 }  // namespace
 
-WebServer::WebServer(Main& form, remote::TimerControl& control, const Limits& limits,
-                     QObject* parent)
-    : QAbstractHttpServer(parent), m_form(form), m_control(control), m_limits(limits) {
+WebServer::WebServer(countdown::Face& face, remote::TimerControl& control,
+                     const Limits& limits, QObject* parent)
+    : QAbstractHttpServer(parent), m_face(face), m_control(control), m_limits(limits) {
     m_rules.token = newControlToken();
-    // The label's text changes only with ClockChanged; its colour changes without it, as the
-    // warning turns it red after the new second is shown.
-    connect(&form, &Main::ClockChanged, this, &WebServer::publish);
-    form.lblTimer->installEventFilter(this);
-    m_lastView = viewOf(m_form, m_control);
+    face.onChange(this, [this] { faceChanged(); });
+    m_lastView = viewOf(m_face);
     // A comment now and then shows a viewer that went away without a word, and keeps the
     // connections of the way open.
     m_heartbeat.setInterval(15000);
@@ -111,7 +107,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     }
     // The clicks may have let events run, this socket's among them; it may be gone.
     if (socket->state() == QAbstractSocket::ConnectedState)
-        answer(request, socket, 200, json(viewOf(m_form, m_control)), "application/json");
+        answer(request, socket, 200, json(viewOf(m_face)), "application/json");
     return true;
 }
 
@@ -156,30 +152,32 @@ void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket
     responder.writeHeader("Content-Type", "text/event-stream; charset=utf-8");
     // The first event is the state as it stands; a browser that loses the stream tries again
     // after a second.
-    responder.writeBody("retry: 1000\ndata: " + json(viewOf(m_form, m_control)) +
+    responder.writeBody("retry: 1000\ndata: " + json(viewOf(m_face)) +
                         "\n\n");
     socket->flush();
     m_viewers << socket;
-    m_lastView = viewOf(m_form, m_control);
+    m_lastView = viewOf(m_face);
 }
 
-bool WebServer::eventFilter(QObject* watched, QEvent* event) {
-    // RESET whitens the label before it shows the set time; the colour waits for the event
-    // loop, which every change of the clock reaches at once, so no view shows half of one.
-    if (event->type() == QEvent::PaletteChange && watched == m_form.lblTimer &&
-        !m_colourPending) {
-        m_colourPending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_colourPending = false;
-            publish();
-        });
+void WebServer::faceChanged() {
+    // A new text goes out at once. Anything else waits for the event loop, which every change
+    // of the clock reaches at once: RESET whitens the label before it shows the set time, and
+    // no view may show half of that.
+    if (m_face.shownText() != m_lastView.shown) {
+        publish();
+        return;
     }
-    return false;
+    if (m_publishPending) return;
+    m_publishPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_publishPending = false;
+        publish();
+    });
 }
 
 void WebServer::publish() {
     if (m_viewers.isEmpty()) return;
-    const TimerView view = viewOf(m_form, m_control);
+    const TimerView view = viewOf(m_face);
     if (view == m_lastView) return;
     m_lastView = view;
     sendToViewers("data: " + json(view) + "\n\n");

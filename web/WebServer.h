@@ -10,9 +10,11 @@
 #include <QPointer>
 #include <QTimer>
 
-class Main;
 class QTcpSocket;
 
+namespace countdown {
+class Face;
+}
 namespace remote {
 class TimerControl;
 }
@@ -20,7 +22,7 @@ class TimerControl;
 namespace web {
 
 // The running timer over HTTP: the page, the state as JSON, a live stream of every change
-// of the window's time label (Server-Sent Events), and GO, PAUSE and RESET for holders of
+// of the countdown's time label (Server-Sent Events), and GO, PAUSE and RESET for holders of
 // the control token, as the remote control does them.
 class WebServer : public QAbstractHttpServer {
     Q_OBJECT
@@ -28,7 +30,7 @@ class WebServer : public QAbstractHttpServer {
 public:
     static constexpr int MostViewers = 64;
 
-    WebServer(Main& form, remote::TimerControl& control, const Limits& limits = {},
+    WebServer(countdown::Face& face, remote::TimerControl& control, const Limits& limits = {},
               QObject* parent = nullptr);
 
     // Starts listening, on the loopback address or, with lan, on every interface; port 0
@@ -43,17 +45,17 @@ public:
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                 const QByteArray& body, const QByteArray& type,
                 const QByteArray& allow = {});
     void openStream(const QHttpServerRequest& request, QTcpSocket* socket);
+    void faceChanged();
     void publish();
     void sendToViewers(const QByteArray& event);
 
-    Main& m_form;
+    countdown::Face& m_face;
     remote::TimerControl& m_control;
     const Limits m_limits;
     Rules m_rules;
@@ -61,7 +63,7 @@ private:
     QList<QPointer<QTcpSocket>> m_viewers;
     TimerView m_lastView;
     QTimer m_heartbeat;
-    bool m_colourPending = false;
+    bool m_publishPending = false;
 };
 
 }  // namespace web

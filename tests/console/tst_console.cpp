@@ -12,7 +12,7 @@
 #include "forms/Shell.h"
 #include "forms/TextBox.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -2,7 +2,7 @@
 // recorded instead of heard and shown.
 #include "TestSupport.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QFile>

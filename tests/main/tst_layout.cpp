@@ -2,7 +2,8 @@
 // the exit that saves the compact window's place.
 #include "TestSupport.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "main/MainLayout.h"
+#include "global/mGlobal.h"
 
 #include <QTest>
 #include <memory>

@@ -2,7 +2,7 @@
 // screen (1024 x 768 pixels, 15360 x 11520 twips).
 #include "TestSupport.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // its cues and message boxes recorded: what the remote control and the web server drive.
 #include "../main/TestSupport.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "remote/TimerControl.h"
 
 #include <QByteArray>

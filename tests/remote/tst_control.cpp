@@ -3,7 +3,7 @@
 #include "ControlledTimer.h"
 #include "console/Prefs.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
 

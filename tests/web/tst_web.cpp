@@ -3,7 +3,7 @@
 // stream, and the limits on viewers, connections and silent clients.
 #include "../remote/ControlledTimer.h"
 #include "main/Main.h"
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 #include "remote/CommandLine.h"
 #include "remote/TimerControl.h"
 #include "settings/clsINIFunctions.h"

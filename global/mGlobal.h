@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-class Main;
 class QWidget;
 
 // What the countdown window and the console share: the timer state, the settings file,
@@ -43,10 +42,6 @@ extern SoundCues Player;
 
 // The folder the program runs from; its settings and cues live there.
 QString ProgramFolder();
-
-// Lays the main window out full-screen or compact. Reads the "Hidden" keys (full screen)
-// or "Left" and "Top" (compact) afresh each time.
-void SetLayout(Main& form, bool IsFullScreen);
 
 // Puts the window into or out of the band above all others, where it stands.
 void SetOnTop(QWidget& form, bool IsOnTop);

@@ -1,4 +1,4 @@
-#include "main/mGlobal.h"
+#include "global/mGlobal.h"
 
 #include <QApplication>
 #include <QEventLoop>

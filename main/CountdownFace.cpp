@@ -1,0 +1,19 @@
+#include "main/CountdownFace.h"
+
+namespace countdown {
+
+QString stateName(State state) {
+    switch (state) {
+        case State::Ready:
+            return QStringLiteral("ready");
+        case State::Running:
+            return QStringLiteral("running");
+        case State::Paused:
+            return QStringLiteral("paused");
+        case State::Expired:
+            return QStringLiteral("expired");
+    }
+    return {};
+}
+
+}  // namespace countdown

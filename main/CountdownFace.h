@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace countdown {
+
+// Ready, paused and expired all stand still; what stopped the clock last tells them apart.
+enum class State { Ready, Running, Paused, Expired };
+
+// "ready", "running", "paused" or "expired", as the bus and the page tell it.
+QString stateName(State state);
+
+// What the command line, the bus and the page see of the countdown window: its buttons and
+// what it shows. They depend on this alone, never on the window's widgets.
+class Face {
+public:
+    // As GO!, PAUSE and RESET, cues included.
+    virtual void go() = 0;
+    virtual void pause() = 0;
+    virtual void reset() = 0;
+    // Stores the time to count down from as the console's Save does, and resets to it.
+    virtual void setStartTime(int seconds) = 0;
+    // Opens the console modally, or brings forward the one already open.
+    virtual void showConsole() = 0;
+    // As EXIT: remembers the strip's place and ends the program.
+    virtual void exit() = 0;
+
+    virtual State state() const = 0;
+    // Seconds of the day, 0 to 86399.
+    virtual int remainingTime() const = 0;
+    virtual int startTime() const = 0;
+    virtual int warnTime() const = 0;
+    // The warning time was reached in this run.
+    virtual bool isTicking() const = 0;
+    // The time label: the time, or the paused or times-up message, in white or red.
+    virtual QString shownText() const = 0;
+    virtual QColor shownColour() const = 0;
+
+    // Calls slot, in context's thread and for as long as context lives, whenever the shown
+    // text, its colour or the state may have changed. The text and the state change
+    // together; the colour may change on its own, before the text that goes with it.
+    virtual QMetaObject::Connection onChange(QObject* context, std::function<void()> slot) = 0;
+
+protected:
+    ~Face() = default;
+};
+
+}  // namespace countdown

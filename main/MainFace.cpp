@@ -1,0 +1,45 @@
+// The window as the command line, the bus and the page see it.
+#include "console/Prefs.h"
+#include "global/mGlobal.h"
+#include "main/Main.h"
+#include "settings/ValueForms.h"
+
+#include <QApplication>
+
+using mGlobal::State;
+
+void Main::setStartTime(int seconds) {
+    State.SetTime = seconds;
+    mGlobal::SettingsFile.SaveKey("Settings", "SetTime", settings::formatTime(seconds));
+    bReset_Click();
+}
+
+void Main::showConsole() {
+    // A second console over the first would save over it.
+    if (auto* open = qobject_cast<Prefs*>(QApplication::activeModalWidget())) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    mnuControlPanel_Click();
+}
+
+int Main::remainingTime() const {
+    return State.RemainingTime;
+}
+
+int Main::startTime() const {
+    return State.SetTime;
+}
+
+int Main::warnTime() const {
+    return State.WarnTime;
+}
+
+bool Main::isTicking() const {
+    return State.IsTicking;
+}
+
+QMetaObject::Connection Main::onChange(QObject* context, std::function<void()> slot) {
+    return connect(this, &Main::ClockChanged, context, std::move(slot));
+}
