@@ -213,13 +213,14 @@ void Prefs::Form_Load() {
     const QScreen* screen =
         parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    auto edge = [](const char* key) -> std::optional<int> {
-        const auto twips = settings::parseSingle(SettingsFile.GetKey("Settings", key, "1500"));
+    auto edge = [](const settings::SettingKey& key) -> std::optional<int> {
+        const auto twips = settings::parseSingle(SettingsFile.GetKey(key));
         if (!twips || !forms::fitsPixelRange(*twips)) return std::nullopt;
         return forms::twipsToPixels(*twips);
     };
     const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
-    move(edge("PrefLeft").value_or(centred.x()), edge("PrefTop").value_or(centred.y()));
+    move(edge(settings::keys::PrefLeft).value_or(centred.x()),
+         edge(settings::keys::PrefTop).value_or(centred.y()));
 
     lblVer->setCaption(QStringLiteral("v%1.%2").arg(about::VersionMajor).arg(about::VersionMinor));
     m_resetOnSave = State.RemainingTime == State.SetTime;
@@ -282,6 +283,7 @@ void Prefs::txtWarnSecs_LostFocus() {
 void Prefs::cmdSave_Click() {
     using settings::formatTime;
     using settings::formatTruth;
+    namespace keys = settings::keys;
     if (const auto time = readTime(txtHours, txtMinutes, txtSeconds)) State.SetTime = *time;
     if (const auto time = readTime(txtWarnHrs, txtWarnMins, txtWarnSecs)) State.WarnTime = *time;
     State.TimesUpMessage = txtTimesUpMessage->text();
@@ -294,13 +296,13 @@ void Prefs::cmdSave_Click() {
         if (m_updateTime) m_updateTime();
         State.IsTicking = false;
     }
-    SettingsFile.SaveKey("Settings", "SetTime", formatTime(State.SetTime));
-    SettingsFile.SaveKey("Settings", "WarnTime", formatTime(State.WarnTime));
-    SettingsFile.SaveKey("Settings", "TimesUpMessage", State.TimesUpMessage);
-    SettingsFile.SaveKey("Settings", "PausedMessage", State.PausedMessage);
-    SettingsFile.SaveKey("Settings", "IsPopMessage", formatTruth(State.IsPopMessage));
-    SettingsFile.SaveKey("Settings", "PopMessage", State.PopMessage);
-    SettingsFile.SaveKey("Settings", "IsWarning", formatTruth(State.IsWarning));
+    SettingsFile.SaveKey(keys::SetTime, formatTime(State.SetTime));
+    SettingsFile.SaveKey(keys::WarnTime, formatTime(State.WarnTime));
+    SettingsFile.SaveKey(keys::TimesUpMessage, State.TimesUpMessage);
+    SettingsFile.SaveKey(keys::PausedMessage, State.PausedMessage);
+    SettingsFile.SaveKey(keys::IsPopMessage, formatTruth(State.IsPopMessage));
+    SettingsFile.SaveKey(keys::PopMessage, State.PopMessage);
+    SettingsFile.SaveKey(keys::IsWarning, formatTruth(State.IsWarning));
     accept();
 }
 
@@ -318,8 +320,8 @@ void Prefs::done(int result) {
 }
 
 void Prefs::Form_Unload(bool&) {
-    SettingsFile.SaveKey("Settings", "PrefLeft",
+    SettingsFile.SaveKey(settings::keys::PrefLeft,
                          settings::formatSingle(float(forms::pixelsToTwips(x()))));
-    SettingsFile.SaveKey("Settings", "PrefTop",
+    SettingsFile.SaveKey(settings::keys::PrefTop,
                          settings::formatSingle(float(forms::pixelsToTwips(y()))));
 }

@@ -35,10 +35,9 @@ void paintBlack(QWidget* widget) {
 }
 
 template <typename T, typename Parse>
-void ReadSetting(T& variable, const char* section, const char* key, const QString& Default,
-                 Parse parse) {
+void ReadSetting(T& variable, const settings::SettingKey& key, Parse parse) {
     // A text that does not convert leaves the variable as it was.
-    if (const auto value = parse(SettingsFile.GetKey(section, key, Default))) variable = *value;
+    if (const auto value = parse(SettingsFile.GetKey(key))) variable = *value;
 }
 
 std::optional<QString> asText(const QString& text) {
@@ -97,18 +96,18 @@ void Main::Form_Load() {
     using namespace settings;
     SettingsFile.setINIfile(mGlobal::ProgramFolder() + QStringLiteral("/Timer.ini"));
 
-    ReadSetting(State.SetTime, "Settings", "SetTime", "0:15:00", parseTime);
-    ReadSetting(State.IsOnTop, "Settings", "IsOnTop", formatTruth(true), parseTruth);
-    ReadSetting(State.IsFullScreen, "Settings", "IsFullScreen", formatTruth(false), parseTruth);
-    ReadSetting(State.IsPopMessage, "Settings", "IsPopMessage", formatTruth(false), parseTruth);
-    ReadSetting(State.PopMessage, "Settings", "PopMessage", "Your time has expired!", asText);
-    ReadSetting(State.TimesUpMessage, "Settings", "TimesUpMessage", "TIME'S UP!", asText);
-    ReadSetting(State.PausedMessage, "Settings", "PausedMessage", "PAUSED", asText);
-    ReadSetting(State.IsWarning, "Settings", "IsWarning", formatTruth(true), parseTruth);
-    ReadSetting(State.WarnTime, "Settings", "WarnTime", "0:01:00", parseTime);
-    ReadSetting(State.IsSticky, "Settings", "IsSticky", formatTruth(true), parseTruth);
-    ReadSetting(State.StickyDistance, "Hidden", "StickyDistance", "300", parseInt32);
-    ReadSetting(State.IsSilent, "Settings", "IsSilent", formatTruth(false), parseTruth);
+    ReadSetting(State.SetTime, keys::SetTime, parseTime);
+    ReadSetting(State.IsOnTop, keys::IsOnTop, parseTruth);
+    ReadSetting(State.IsFullScreen, keys::IsFullScreen, parseTruth);
+    ReadSetting(State.IsPopMessage, keys::IsPopMessage, parseTruth);
+    ReadSetting(State.PopMessage, keys::PopMessage, asText);
+    ReadSetting(State.TimesUpMessage, keys::TimesUpMessage, asText);
+    ReadSetting(State.PausedMessage, keys::PausedMessage, asText);
+    ReadSetting(State.IsWarning, keys::IsWarning, parseTruth);
+    ReadSetting(State.WarnTime, keys::WarnTime, parseTime);
+    ReadSetting(State.IsSticky, keys::IsSticky, parseTruth);
+    ReadSetting(State.StickyDistance, keys::StickyDistance, parseInt32);
+    ReadSetting(State.IsSilent, keys::IsSilent, parseTruth);
 
     mnuFullScreen->setChecked(State.IsFullScreen);
     mnuOnTop->setChecked(State.IsOnTop);
@@ -147,8 +146,8 @@ void Main::Form_Unload(bool&) {
 }
 
 void Main::SavePlace() {
-    SettingsFile.SaveKey("Settings", "Left", settings::formatSingle(float(Left())));
-    SettingsFile.SaveKey("Settings", "Top", settings::formatSingle(float(Top())));
+    SettingsFile.SaveKey(settings::keys::Left, settings::formatSingle(float(Left())));
+    SettingsFile.SaveKey(settings::keys::Top, settings::formatSingle(float(Top())));
 }
 
 double Main::Left() const {

@@ -10,7 +10,7 @@ using mGlobal::State;
 
 void Main::setStartTime(int seconds) {
     State.SetTime = seconds;
-    mGlobal::SettingsFile.SaveKey("Settings", "SetTime", settings::formatTime(seconds));
+    mGlobal::SettingsFile.SaveKey(settings::keys::SetTime, settings::formatTime(seconds));
     bReset_Click();
 }
 

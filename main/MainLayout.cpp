@@ -19,25 +19,25 @@ void movePicture(QWidget* picture, double left, double top) {
 void FullScreenLayout(Main& form) {
     using namespace settings;
     form.lblTimer->hide();
-    if (const auto taskBar = parseDouble(SettingsFile.GetKey("Hidden", "TaskBarHeight", "450")))
+    if (const auto taskBar = parseDouble(SettingsFile.GetKey(keys::TaskBarHeight)))
         form.Move(0, 0, forms::Screen::Width(), forms::Screen::Height() - *taskBar);
     form.lblTimerBig->Move(0, form.ScaleHeight() / 4, form.ScaleWidth(), form.ScaleHeight() / 2);
 
     // Font settings the font does not take leave it as it was.
     QFont& big = form.lblTimerBig->Font();
-    const QString name = SettingsFile.GetKey("Hidden", "BigFontName", "Arial");
+    const QString name = SettingsFile.GetKey(keys::BigFontName);
     if (!name.trimmed().isEmpty()) big.setFamily(name);
     // The default size is measured in the font as it will be drawn, boldness included.
-    const auto bold = parseTruth(SettingsFile.GetKey("Hidden", "BigFontBold", "True"));
+    const auto bold = parseTruth(SettingsFile.GetKey(keys::BigFontBold));
     QFont drawn = big;
     if (bold) drawn.setBold(*bold);
     const QString defaultSize =
         formatSingle(DefaultBigFontSize(drawn, form.ScaleWidth(), form.ScaleHeight()));
-    if (const auto size = parseSingle(SettingsFile.GetKey("Hidden", "BigFontSize", defaultSize));
+    if (const auto size = parseSingle(SettingsFile.GetKey(keys::BigFontSize, defaultSize));
         size && *size > 0)
         big.setPointSizeF(*size);
     if (bold) big.setBold(*bold);
-    form.gxlLogo->setCaption(SettingsFile.GetKey("Hidden", "LogoText", QString()));
+    form.gxlLogo->setCaption(SettingsFile.GetKey(keys::LogoText));
 
     form.lblTimerBig->show();
     form.gxlLogo->show();
@@ -51,8 +51,8 @@ void FullScreenLayout(Main& form) {
 void CompactLayout(Main& form) {
     using namespace settings;
     form.gxlLogo->hide();
-    const auto left = parseSingle(SettingsFile.GetKey("Settings", "Left", "0"));
-    const auto top = parseSingle(SettingsFile.GetKey("Settings", "Top", "0"));
+    const auto left = parseSingle(SettingsFile.GetKey(keys::Left));
+    const auto top = parseSingle(SettingsFile.GetKey(keys::Top));
     if (left && top) form.Move(*left, *top, 2450, 630);
     form.lblTimerBig->hide();
     form.lblTimer->show();

@@ -21,8 +21,8 @@ QAction* addCheckable(QMenu* menu, const QString& text) {
     return action;
 }
 
-void SaveTruth(const char* key, bool value) {
-    SettingsFile.SaveKey("Settings", key, settings::formatTruth(value));
+void SaveTruth(const settings::SettingKey& key, bool value) {
+    SettingsFile.SaveKey(key, settings::formatTruth(value));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void Main::BuildMenu() {
 void Main::mnuOnTop_Click() {
     State.IsOnTop = mnuOnTop->isChecked();
     mGlobal::SetOnTop(*this, State.IsOnTop);
-    SaveTruth("IsOnTop", State.IsOnTop);
+    SaveTruth(settings::keys::IsOnTop, State.IsOnTop);
 }
 
 void Main::mnuFullScreen_Click() {
@@ -63,17 +63,17 @@ void Main::mnuFullScreen_Click() {
     if (!State.IsFullScreen) SavePlace();
     State.IsFullScreen = mnuFullScreen->isChecked();
     mGlobal::SetLayout(*this, State.IsFullScreen);
-    SaveTruth("IsFullScreen", State.IsFullScreen);
+    SaveTruth(settings::keys::IsFullScreen, State.IsFullScreen);
 }
 
 void Main::mnuSticky_Click() {
     State.IsSticky = mnuSticky->isChecked();
-    SaveTruth("IsSticky", State.IsSticky);
+    SaveTruth(settings::keys::IsSticky, State.IsSticky);
 }
 
 void Main::mnuShhhh_Click() {
     State.IsSilent = mnuShhhh->isChecked();
-    SaveTruth("IsSilent", State.IsSilent);
+    SaveTruth(settings::keys::IsSilent, State.IsSilent);
 }
 
 // The console could not stand above a topmost window.

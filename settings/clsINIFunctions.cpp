@@ -81,6 +81,18 @@ short clsINIFunctions::SaveKey(const QString& Section, const QString& Key,
                : 0;
 }
 
+QString clsINIFunctions::GetKey(const settings::SettingKey& key) {
+    return GetKey(key, key.defaultValue ? QString::fromUtf8(key.defaultValue) : QString());
+}
+
+QString clsINIFunctions::GetKey(const settings::SettingKey& key, const QString& Default) {
+    return GetKey(QString::fromUtf8(key.section), QString::fromUtf8(key.name), Default);
+}
+
+short clsINIFunctions::SaveKey(const settings::SettingKey& key, const QString& KeyValue) {
+    return SaveKey(QString::fromUtf8(key.section), QString::fromUtf8(key.name), KeyValue);
+}
+
 bool clsINIFunctions::IsKey(const QString& strText) {
     return isKeyLine(strText.toStdString());
 }

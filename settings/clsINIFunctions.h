@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "settings/FormPlacement.h"
+#include "settings/SettingsKeys.h"
 
 // Access to one INI file. Nothing is cached: every call reads the file afresh, and every
 // write replaces it atomically.
@@ -23,6 +24,10 @@ public:
     short DeleteSection(const QString& Section);
     void GetFormProperties(settings::FormPlacement& WhatForm, const QString& WhatSection);
     QString GetKey(const QString& Section, const QString& Key, const QString& Default);
+    // With the table's default; a key whose default is worked out where it is read gives ""
+    // unless the caller passes that default.
+    QString GetKey(const settings::SettingKey& key);
+    QString GetKey(const settings::SettingKey& key, const QString& Default);
     bool ExistKey(const QString& Section, const QString& Key);
     // No value for a file without any line; callers here treat that as false.
     std::optional<bool> ExistSection(const QString& Section);
@@ -36,6 +41,7 @@ public:
     short RenameSection(const QString& OldSectionName, const QString& NewSectionName);
     void SaveFormProperties(const settings::FormPlacement& WhatForm, const QString& WhatSection);
     short SaveKey(const QString& Section, const QString& Key, const QString& KeyValue);
+    short SaveKey(const settings::SettingKey& key, const QString& KeyValue);
 
 private:
     bool filePresent() const;

@@ -17,13 +17,13 @@ namespace {
 
 std::optional<int> iniPort(clsINIFunctions& settings) {
     bool ok = false;
-    const int port = settings.GetKey("Web", "Port", QString()).trimmed().toInt(&ok);
+    const int port = settings.GetKey(settings::keys::WebPort).trimmed().toInt(&ok);
     if (!ok || port < 1 || port > 65535) return std::nullopt;
     return port;
 }
 
 bool iniLan(clsINIFunctions& settings) {
-    return settings::parseTruth(settings.GetKey("Web", "Lan", settings::formatTruth(false)))
+    return settings::parseTruth(settings.GetKey(settings::keys::WebLan))
         .value_or(false);
 }
 

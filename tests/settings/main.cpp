@@ -9,6 +9,7 @@ QObject* newTestValueForms();
 QObject* newTestKeyAccess();
 QObject* newTestIniFunctions();
 QObject* newTestRobustness();
+QObject* newTestKeyTable();
 int rewriteLoop(const QString& path, qint64 start);
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // The robustness suite starts this binary again as the writer it kills.
     if (argc == 4 && std::strcmp(argv[1], "--rewrite-loop") == 0)
         return rewriteLoop(QString::fromLocal8Bit(argv[2]), std::atoll(argv[3]));
-    return runTestClasses(
-        argc, argv, {newTestValueForms, newTestKeyAccess, newTestIniFunctions, newTestRobustness});
+    return runTestClasses(argc, argv,
+                          {newTestValueForms, newTestKeyAccess, newTestIniFunctions,
+                           newTestRobustness, newTestKeyTable});
 }

@@ -1,0 +1,64 @@
+#include "settings/SettingsKeys.h"
+
+#include <array>
+#include <string_view>
+
+namespace settings {
+
+QString formName(ValueForm form) {
+    switch (form) {
+        case ValueForm::Time:
+            return QStringLiteral("time");
+        case ValueForm::Truth:
+            return QStringLiteral("truth");
+        case ValueForm::Number:
+            return QStringLiteral("number");
+        case ValueForm::WholeNumber:
+            return QStringLiteral("whole number");
+        case ValueForm::Text:
+            return QStringLiteral("text");
+        case ValueForm::Port:
+            return QStringLiteral("port");
+    }
+    return {};
+}
+
+namespace keys {
+
+namespace {
+
+constexpr std::array kAll{
+    SetTime,     WarnTime,    IsWarning,    TimesUpMessage, PausedMessage, IsPopMessage,
+    PopMessage,  IsOnTop,     IsFullScreen, IsSticky,       IsSilent,      Left,
+    Top,         PrefLeft,    PrefTop,      StickyDistance, TaskBarHeight, BigFontName,
+    BigFontBold, BigFontSize, LogoText,     WebPort,        WebLan,
+};
+
+// Names are compared as the file compares them, without regard to letter case.
+constexpr bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+constexpr bool eachKeyOnce() {
+    for (std::size_t i = 0; i < kAll.size(); ++i)
+        for (std::size_t j = i + 1; j < kAll.size(); ++j)
+            if (sameName(kAll[i].section, kAll[j].section) && sameName(kAll[i].name, kAll[j].name))
+                return false;
+    return true;
+}
+static_assert(eachKeyOnce(), "a key is listed twice");
+
+}  // namespace
+
+std::span<const SettingKey> allKeys() {
+    return kAll;
+}
+
+}  // namespace keys
+
+}  // namespace settings

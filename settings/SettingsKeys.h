@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+// Every key the program keeps in Timer.ini, so a name or a default is spelled in one place.
+namespace settings {
+
+// How a value is written, in the words the README uses.
+enum class ValueForm { Time, Truth, Number, WholeNumber, Text, Port };
+
+QString formName(ValueForm form);
+
+struct SettingKey {
+    const char* section;
+    const char* name;
+    // nullptr: worked out where the key is read.
+    const char* defaultValue;
+    ValueForm form;
+    // The program writes it itself; the others are only ever set by hand.
+    bool written;
+};
+
+namespace keys {
+
+inline constexpr SettingKey SetTime{"Settings", "SetTime", "0:15:00", ValueForm::Time, true};
+inline constexpr SettingKey WarnTime{"Settings", "WarnTime", "0:01:00", ValueForm::Time, true};
+inline constexpr SettingKey IsWarning{"Settings", "IsWarning", "True", ValueForm::Truth, true};
+inline constexpr SettingKey TimesUpMessage{"Settings", "TimesUpMessage", "TIME'S UP!",
+                                           ValueForm::Text, true};
+inline constexpr SettingKey PausedMessage{"Settings", "PausedMessage", "PAUSED", ValueForm::Text,
+                                          true};
+inline constexpr SettingKey IsPopMessage{"Settings", "IsPopMessage", "False", ValueForm::Truth,
+                                         true};
+inline constexpr SettingKey PopMessage{"Settings", "PopMessage", "Your time has expired!",
+                                       ValueForm::Text, true};
+inline constexpr SettingKey IsOnTop{"Settings", "IsOnTop", "True", ValueForm::Truth, true};
+inline constexpr SettingKey IsFullScreen{"Settings", "IsFullScreen", "False", ValueForm::Truth,
+                                         true};
+inline constexpr SettingKey IsSticky{"Settings", "IsSticky", "True", ValueForm::Truth, true};
+inline constexpr SettingKey IsSilent{"Settings", "IsSilent", "False", ValueForm::Truth, true};
+inline constexpr SettingKey Left{"Settings", "Left", "0", ValueForm::Number, true};
+inline constexpr SettingKey Top{"Settings", "Top", "0", ValueForm::Number, true};
+inline constexpr SettingKey PrefLeft{"Settings", "PrefLeft", "1500", ValueForm::Number, true};
+inline constexpr SettingKey PrefTop{"Settings", "PrefTop", "1500", ValueForm::Number, true};
+
+inline constexpr SettingKey StickyDistance{"Hidden", "StickyDistance", "300",
+                                           ValueForm::WholeNumber, false};
+inline constexpr SettingKey TaskBarHeight{"Hidden", "TaskBarHeight", "450", ValueForm::Number,
+                                          false};
+inline constexpr SettingKey BigFontName{"Hidden", "BigFontName", "Arial", ValueForm::Text, false};
+inline constexpr SettingKey BigFontBold{"Hidden", "BigFontBold", "True", ValueForm::Truth, false};
+// The largest size at which the time fits the screen.
+inline constexpr SettingKey BigFontSize{"Hidden", "BigFontSize", nullptr, ValueForm::Number, false};
+inline constexpr SettingKey LogoText{"Hidden", "LogoText", "", ValueForm::Text, false};
+
+// Absent: the page is served only when the command line asks for it.
+inline constexpr SettingKey WebPort{"Web", "Port", "", ValueForm::Port, false};
+inline constexpr SettingKey WebLan{"Web", "Lan", "False", ValueForm::Truth, false};
+
+// All of the above, in the README's order.
+std::span<const SettingKey> allKeys();
+
+}  // namespace keys
+
+}  // namespace settings
