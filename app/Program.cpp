@@ -1,6 +1,6 @@
+#include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/WallClock.h"
-#include "global/mGlobal.h"
 #include "remote/CommandLine.h"
 #include "remote/Launch.h"
 #include "remote/TimerControl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound/SoundCues.h"
 #include "settings/clsINIFunctions.h"
+#include "sound/SoundCues.h"
 
 #include <QString>
 #include <cstdint>

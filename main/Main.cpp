@@ -4,9 +4,9 @@
 #include "forms/StoredControl.h"
 #include "forms/Units.h"
 #include "forms/WindowPlace.h"
+#include "global/mGlobal.h"
 #include "main/MainDefinition.h"
 #include "main/MainLayout.h"
-#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 // The countdown: one step each time the wall clock's second changes, the warning, the
 // ticks and the expiry.
 #include "forms/MessageBox.h"
-#include "main/Main.h"
 #include "global/mGlobal.h"
+#include "main/Main.h"
 #include "settings/ValueForms.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // The countdown window's two layouts: the compact strip at its remembered place, and the
 // whole screen above a task-bar strip with the time in large type.
+#include "main/MainLayout.h"
 #include "forms/Screen.h"
 #include "forms/Units.h"
+#include "global/mGlobal.h"
 #include "main/BigTimeFont.h"
 #include "main/Main.h"
-#include "main/MainLayout.h"
-#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 using mGlobal::SettingsFile;

@@ -1,9 +1,9 @@
 // The pop-up menu: the window's options, the console and Exit. Every option is written to
 // Timer.ini as soon as it changes, so it survives a crash.
 #include "console/Prefs.h"
+#include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
-#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QAction>

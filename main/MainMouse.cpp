@@ -2,8 +2,8 @@
 // by, it snaps to the screen's edges, and a right-click opens the pop-up menu.
 #include "forms/CustomControl.h"
 #include "forms/Units.h"
-#include "main/Main.h"
 #include "global/mGlobal.h"
+#include "main/Main.h"
 
 #include <QMouseEvent>
 #include <QScreen>

@@ -101,8 +101,8 @@ CommandLine parseCommandLine(const QStringList& given) {
     c.version = parser.isSet(QStringLiteral("version"));
     c.status = parser.isSet(QStringLiteral("status"));
     c.webLan = parser.isSet(QStringLiteral("web-lan"));
-    c.web = c.webLan || parser.isSet(QStringLiteral("web")) ||
-            parser.isSet(QStringLiteral("web-port"));
+    c.web =
+        c.webLan || parser.isSet(QStringLiteral("web")) || parser.isSet(QStringLiteral("web-port"));
     if (parser.isSet(QStringLiteral("web-port"))) {
         const QString text = parser.value(QStringLiteral("web-port"));
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));

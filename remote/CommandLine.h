@@ -20,7 +20,7 @@ struct CommandLine {
     bool web = false;
     std::optional<int> webPort;
     bool webLan = false;
-    QString error;            // one line, when the command line is bad; nothing else holds then
+    QString error;  // one line, when the command line is bad; nothing else holds then
 
     // Asks something of a timer: the running one, or the one this invocation starts.
     bool asksATimer() const { return time || !actions.isEmpty() || web; }

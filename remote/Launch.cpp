@@ -97,9 +97,8 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         }
     }
     if (commandLine.web) {
-        const QDBusMessage reply =
-            call(bus, QStringLiteral("ServeWeb"),
-                 {commandLine.webPort.value_or(0), commandLine.webLan});
+        const QDBusMessage reply = call(bus, QStringLiteral("ServeWeb"),
+                                        {commandLine.webPort.value_or(0), commandLine.webLan});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
             complain(reply.errorMessage());
             return 1;

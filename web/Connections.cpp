@@ -79,8 +79,7 @@ void ConnectionGuard::refuse(QTcpSocket& socket, int status, const QByteArray& r
     if (socket.state() == QAbstractSocket::ConnectedState) socket.disconnectFromHost();
 }
 
-Listener::Listener(const Limits& limits, QObject* parent)
-    : QTcpServer(parent), m_limits(limits) {}
+Listener::Listener(const Limits& limits, QObject* parent) : QTcpServer(parent), m_limits(limits) {}
 
 void Listener::incomingConnection(qintptr descriptor) {
     auto* socket = new QTcpSocket(this);

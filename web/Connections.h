@@ -14,10 +14,10 @@ class QTcpSocket;
 namespace web {
 
 struct Limits {
-    int connections = 96;                 // viewers and requests together
-    qint64 requestBytes = 16 * 1024;      // received before the answer to a request
+    int connections = 96;                   // viewers and requests together
+    qint64 requestBytes = 16 * 1024;        // received before the answer to a request
     std::chrono::milliseconds idle{30000};  // without a byte from a client that is not a viewer
-    qint64 queuedBytes = 64 * 1024;       // waiting to go to a viewer
+    qint64 queuedBytes = 64 * 1024;         // waiting to go to a viewer
 };
 
 // Watches one connection from its first byte: counts what arrives until it is answered,

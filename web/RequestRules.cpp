@@ -44,8 +44,7 @@ Verdict judge(const Request& request, const Rules& rules) {
     if (request.upgrade) return refuse(400, "no protocol upgrades here", found->route);
 
     if (rules.localOnly && !loopbackHost(request.host, rules.port))
-        return refuse(403, "this server answers only to its own loopback address",
-                      found->route);
+        return refuse(403, "this server answers only to its own loopback address", found->route);
     if (request.method != found->method) {
         Verdict v = refuse(405, "method not allowed here", found->route);
         v.allow = found->method == Method::Get ? "GET" : "POST";

@@ -2,8 +2,8 @@
 
 #include "remote/CommandLine.h"
 #include "remote/TimerControl.h"
-#include "settings/clsINIFunctions.h"
 #include "settings/ValueForms.h"
+#include "settings/clsINIFunctions.h"
 #include "web/WebServer.h"
 
 #include <QCoreApplication>
@@ -23,8 +23,7 @@ std::optional<int> iniPort(clsINIFunctions& settings) {
 }
 
 bool iniLan(clsINIFunctions& settings) {
-    return settings::parseTruth(settings.GetKey(settings::keys::WebLan))
-        .value_or(false);
+    return settings::parseTruth(settings.GetKey(settings::keys::WebLan)).value_or(false);
 }
 
 // The address a phone on the same network would use: the first IPv4 address of an

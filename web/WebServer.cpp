@@ -34,8 +34,8 @@ QByteArray page() {
 
 }  // namespace
 
-WebServer::WebServer(countdown::Face& face, remote::TimerControl& control,
-                     const Limits& limits, QObject* parent)
+WebServer::WebServer(countdown::Face& face, remote::TimerControl& control, const Limits& limits,
+                     QObject* parent)
     : QAbstractHttpServer(parent), m_face(face), m_control(control), m_limits(limits) {
     m_rules.token = newControlToken();
     face.onChange(this, [this] { faceChanged(); });
@@ -76,14 +76,13 @@ int WebServer::viewers() const {
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    const Verdict verdict =
-        judge({request.method(), request.url().path(), request.value("host"),
-               request.value("origin"), request.value("authorization"),
-               !request.value("upgrade").isEmpty()},
-              m_rules);
+    const Verdict verdict = judge(
+        {request.method(), request.url().path(), request.value("host"), request.value("origin"),
+         request.value("authorization"), !request.value("upgrade").isEmpty()},
+        m_rules);
     if (verdict.status != 200) {
-        answer(request, socket, verdict.status, verdict.reason + '\n',
-               "text/plain; charset=utf-8", verdict.allow);
+        answer(request, socket, verdict.status, verdict.reason + '\n', "text/plain; charset=utf-8",
+               verdict.allow);
         return true;
     }
     switch (verdict.route) {
@@ -152,8 +151,7 @@ void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket
     responder.writeHeader("Content-Type", "text/event-stream; charset=utf-8");
     // The first event is the state as it stands; a browser that loses the stream tries again
     // after a second.
-    responder.writeBody("retry: 1000\ndata: " + json(viewOf(m_face)) +
-                        "\n\n");
+    responder.writeBody("retry: 1000\ndata: " + json(viewOf(m_face)) + "\n\n");
     socket->flush();
     m_viewers << socket;
     m_lastView = viewOf(m_face);

@@ -48,8 +48,7 @@ protected:
 
 private:
     void answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
-                const QByteArray& body, const QByteArray& type,
-                const QByteArray& allow = {});
+                const QByteArray& body, const QByteArray& type, const QByteArray& allow = {});
     void openStream(const QHttpServerRequest& request, QTcpSocket* socket);
     void faceChanged();
     void publish();

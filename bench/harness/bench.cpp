@@ -266,8 +266,7 @@ Viewers watch(Observer& x, const Subject& subject, const Options& o, const Run& 
     v.pid = spawn({o.viewersHelper.string(), std::to_string(subject.webPort),
                    std::to_string(subject.viewers), v.report.string()});
     if (!v.pid) fail("could not start " + o.viewersHelper.string(), run);
-    x.runUntil(now().monotonic + 30 * kSecond,
-               [&] { return v.read()[0] == subject.viewers; });
+    x.runUntil(now().monotonic + 30 * kSecond, [&] { return v.read()[0] == subject.viewers; });
     if (v.read()[0] != subject.viewers)
         fail(std::to_string(v.read()[0]) + " of " + std::to_string(subject.viewers) +
                  " viewers connected to the timer's page",
@@ -418,29 +417,29 @@ int main(int argc, char** argv) {
 
     note("load average " + loadAverage());
     const auto median = [](const std::vector<double>& v) { return percentile(v, 50); };
-    std::printf("%-46s %10s %10s %10s %7s\n", "figure", o.timer.name.c_str(),
-                o.viewed.name.c_str(), "minimal", "ratio");
+    std::printf("%-46s %10s %10s %10s %7s\n", "figure", o.timer.name.c_str(), o.viewed.name.c_str(),
+                "minimal", "ratio");
     // One figure of the three runs; start-up is measured without viewers only.
     const auto line = [&](const std::string& figure, auto of, int decimals) {
         row(figure, of(timer), of(viewed), of(minimal), decimals);
     };
     const std::string counted = std::to_string(o.lagSeconds) + " s";
-    for (const auto& [figure, p] :
-         {std::pair{"second lag median, ms (" + counted + ")", 50.0},
-          {std::string("second lag p95, ms"), 95.0},
-          {std::string("second lag p99, ms"), 99.0},
-          {std::string("second lag max, ms"), 100.0}})
-        line(figure, [p](const Figures& f) { return percentile(f.lags.lagsMs, p); }, 1);
-    line("seconds with no change", [](const Figures& f) { return double(f.lags.missing); }, 0);
+    for (const auto& [figure, p] : {std::pair{"second lag median, ms (" + counted + ")", 50.0},
+                                    {std::string("second lag p95, ms"), 95.0},
+                                    {std::string("second lag p99, ms"), 99.0},
+                                    {std::string("second lag max, ms"), 100.0}})
+        line(
+            figure, [p](const Figures& f) { return percentile(f.lags.lagsMs, p); }, 1);
+    line(
+        "seconds with no change", [](const Figures& f) { return double(f.lags.missing); }, 0);
     if (!viewed.pageLagsMs.empty()) {
         // Only the viewed timer has a page; below zero, its last viewer had the new second
         // before the window showed it.
         const std::string matched =
             " (" + std::to_string(viewed.pageLagsMs.size()) + " of " + counted + ")";
-        for (const auto& [figure, p] :
-             {std::pair{"page behind window, median, ms" + matched, 50.0},
-              {std::string("page behind window, p99, ms"), 99.0},
-              {std::string("page behind window, max, ms"), 100.0}})
+        for (const auto& [figure, p] : {std::pair{"page behind window, median, ms" + matched, 50.0},
+                                        {std::string("page behind window, p99, ms"), 99.0},
+                                        {std::string("page behind window, max, ms"), 100.0}})
             std::printf("%-46s %10s %10s %10s %7s\n", figure.c_str(), "-",
                         format(percentile(viewed.pageLagsMs, p), 1).c_str(), "-", "-");
     }
@@ -450,25 +449,32 @@ int main(int argc, char** argv) {
     row("start-up to first paint, ms" + starts, median(timer.paintedMs), NAN,
         median(minimal.paintedMs), 1);
     const std::string after = " " + std::to_string(o.settleSeconds) + " s after start";
-    line("RSS, MiB," + after, [&](const Figures& f) { return median(f.rssKiB) / 1024; }, 1);
+    line(
+        "RSS, MiB," + after, [&](const Figures& f) { return median(f.rssKiB) / 1024; }, 1);
     // Another program mapping Qt takes a share of its pages from both; when every reading
     // had one, the row says so.
-    const bool alone = !timer.pssAloneKiB.empty() && !minimal.pssAloneKiB.empty() &&
-                       !viewed.pssAloneKiB.empty();
+    const bool alone =
+        !timer.pssAloneKiB.empty() && !minimal.pssAloneKiB.empty() && !viewed.pssAloneKiB.empty();
     if (alone)
-        line("PSS, MiB," + after + ", alone",
-             [&](const Figures& f) { return median(f.pssAloneKiB) / 1024; }, 1);
+        line(
+            "PSS, MiB," + after + ", alone",
+            [&](const Figures& f) { return median(f.pssAloneKiB) / 1024; }, 1);
     else
-        line("PSS, MiB," + after + ", Qt shared by others",
-             [&](const Figures& f) { return median(f.pssKiB) / 1024; }, 1);
-    line("private dirty, MiB," + after,
-         [&](const Figures& f) { return median(f.privateDirtyKiB) / 1024; }, 1);
-    line("CPU idle, ms per minute", [&](const Figures& f) { return median(f.idleCpu); }, 1);
-    line("CPU counting, ms per minute", [&](const Figures& f) { return median(f.countingCpu); },
-         1);
-    line("CPU idle, ms per minute (scheduler)",
-         [&](const Figures& f) { return median(f.idleCpuExact); }, 2);
-    line("CPU counting, ms/min (scheduler)",
-         [&](const Figures& f) { return median(f.countingCpuExact); }, 2);
+        line(
+            "PSS, MiB," + after + ", Qt shared by others",
+            [&](const Figures& f) { return median(f.pssKiB) / 1024; }, 1);
+    line(
+        "private dirty, MiB," + after,
+        [&](const Figures& f) { return median(f.privateDirtyKiB) / 1024; }, 1);
+    line(
+        "CPU idle, ms per minute", [&](const Figures& f) { return median(f.idleCpu); }, 1);
+    line(
+        "CPU counting, ms per minute", [&](const Figures& f) { return median(f.countingCpu); }, 1);
+    line(
+        "CPU idle, ms per minute (scheduler)",
+        [&](const Figures& f) { return median(f.idleCpuExact); }, 2);
+    line(
+        "CPU counting, ms/min (scheduler)",
+        [&](const Figures& f) { return median(f.countingCpuExact); }, 2);
     return 0;
 }

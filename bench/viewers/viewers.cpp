@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
             fewest = std::min(fewest, v.events);
             most = std::max(most, v.events);
         }
-        QByteArray text = QByteArray::number(connected) + ' ' + QByteArray::number(fewest) +
-                          ' ' + QByteArray::number(most) + '\n';
+        QByteArray text = QByteArray::number(connected) + ' ' + QByteArray::number(fewest) + ' ' +
+                          QByteArray::number(most) + '\n';
         for (const auto& [event, times] : arrivals)
             text += QByteArray::number(times.first) + ' ' + QByteArray::number(times.second) + '\n';
         QFile file(report);

@@ -11,8 +11,8 @@
 #include "forms/Label.h"
 #include "forms/Shell.h"
 #include "forms/TextBox.h"
-#include "main/Main.h"
 #include "global/mGlobal.h"
+#include "main/Main.h"
 #include "settings/ValueForms.h"
 
 #include <QApplication>

@@ -53,7 +53,10 @@ class WebEndToEndTest : public QObject {
         if (!process.waitForStarted()) return false;
         const QString pid = QString::number(process.processId());
         return QTest::qWaitFor(
-            [&] { return !xdotool({"search", "--onlyvisible", "--pid", pid}).isEmpty(); }, Wait);
+            [&] {
+                return !xdotool({"search", "--onlyvisible", "--pid", pid}).isEmpty();
+            },
+            Wait);
     }
 
     void stop(QProcess& process) {
@@ -62,9 +65,12 @@ class WebEndToEndTest : public QObject {
         process.waitForFinished();
     }
 
-    QString pageText() { return browser.evaluate("document.getElementById('shown').textContent").toString(); }
+    QString pageText() {
+        return browser.evaluate("document.getElementById('shown').textContent").toString();
+    }
     QString pageColour() {
-        return browser.evaluate("getComputedStyle(document.getElementById('shown')).color").toString();
+        return browser.evaluate("getComputedStyle(document.getElementById('shown')).color")
+            .toString();
     }
 
     // The page's text and colour at each change, as the page's own observer noted them.
@@ -90,15 +96,17 @@ private slots:
         QVERIFY(desktop.setUp());
         QFile ini(desktop.filePath("Timer.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsSilent=True\r\nSetTime=0:00:06\r\n"
-                  "WarnTime=0:00:03\r\n");
+        ini.write(
+            "[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsSilent=True\r\nSetTime=0:00:06\r\n"
+            "WarnTime=0:00:03\r\n");
         ini.close();
 
         QVERIFY(startTimer(timer, program(), {QString("--web=%1").arg(freePort())}));
         QVERIFY(QTest::qWaitFor([&] { return timer.canReadLine(); }, Wait));
         address = QString::fromLocal8Bit(timer.readLine()).trimmed();
-        const auto m = QRegularExpression("^web (http://127\\.0\\.0\\.1:[0-9]+/) token ([0-9a-f]{32})$")
-                           .match(address);
+        const auto m =
+            QRegularExpression("^web (http://127\\.0\\.0\\.1:[0-9]+/) token ([0-9a-f]{32})$")
+                .match(address);
         QVERIFY2(m.hasMatch(), qPrintable(address));
         url = m.captured(1);
         token = m.captured(2);
@@ -119,15 +127,22 @@ private slots:
     void pageShowsTheReadyTime() {
         QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:06"), Wait);
         QCOMPARE(pageColour(), "rgb(255, 255, 255)");
-        QCOMPARE(browser.evaluate("document.body.style.background || getComputedStyle(document.body).backgroundColor").toString(),
+        QCOMPARE(browser
+                     .evaluate("document.body.style.background || "
+                               "getComputedStyle(document.body).backgroundColor")
+                     .toString(),
                  "rgb(0, 0, 0)");
         // As large as the window allows: the time fills most of its width or height.
-        const double width = browser.evaluate("document.getElementById('shown').offsetWidth").toDouble();
-        const double height = browser.evaluate("document.getElementById('shown').offsetHeight").toDouble();
+        const double width =
+            browser.evaluate("document.getElementById('shown').offsetWidth").toDouble();
+        const double height =
+            browser.evaluate("document.getElementById('shown').offsetHeight").toDouble();
         const double innerWidth = browser.evaluate("innerWidth").toDouble();
         const double innerHeight = browser.evaluate("innerHeight").toDouble();
-        QVERIFY2(width > innerWidth * 0.8 || height > innerHeight * 0.7,
-                 qPrintable(QString("%1x%2 in %3x%4").arg(width).arg(height).arg(innerWidth).arg(innerHeight)));
+        QVERIFY2(
+            width > innerWidth * 0.8 || height > innerHeight * 0.7,
+            qPrintable(
+                QString("%1x%2 in %3x%4").arg(width).arg(height).arg(innerWidth).arg(innerHeight)));
         // Without the token the page offers no buttons.
         QCOMPARE(browser.evaluate("document.getElementById('desk').hidden").toBool(), true);
     }

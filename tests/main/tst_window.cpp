@@ -4,10 +4,10 @@
 #include "TestSupport.h"
 #include "forms/Surface.h"
 #include "forms/Units.h"
+#include "global/mGlobal.h"
 #include "main/BigTimeFont.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
-#include "global/mGlobal.h"
 #include "settings/ValueForms.h"
 
 #include <QAction>

@@ -148,8 +148,7 @@ private slots:
         QTest::newRow("the port's inner name")
             << QStringList{"--web-port=80"} << "error: unknown option \"--web-port=80\"";
         QTest::newRow("web port after --")
-            << QStringList{"--", "--web=80"}
-            << "error: time \"--web=80\" is negative";
+            << QStringList{"--", "--web=80"} << "error: time \"--web=80\" is negative";
     }
 
     void commandLines() {

@@ -2,8 +2,8 @@
 // the clock, its cues and Timer.ini, the state it reports and the changes it announces.
 #include "ControlledTimer.h"
 #include "console/Prefs.h"
-#include "main/Main.h"
 #include "global/mGlobal.h"
+#include "main/Main.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
 

@@ -43,8 +43,7 @@ QString name(const qint16* data, const QList<int>& lit) {
     if (hz > 1300 && seconds < 0.15) return "tick";
     if (hz > 900 && hz < 1100 && seconds < 0.6) return "beeps";
     if (hz > 550 && hz < 950 && seconds > 1.5) return "alarm";
-    if (hz > 400 && hz < 900 && seconds < 0.6)
-        return firstHalf < secondHalf ? "rising" : "falling";
+    if (hz > 400 && hz < 900 && seconds < 0.6) return firstHalf < secondHalf ? "rising" : "falling";
     return QString("other (%1 Hz, %2 s)").arg(qRound(hz)).arg(seconds);
 }
 
@@ -73,12 +72,12 @@ bool SoundServer::start(const QString& folder) {
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // As root it must be told that this is a user's server, not the system's.
-    m_server.start("pulseaudio",
-                   {"--system=false", "--daemonize=false", "-n", "--exit-idle-time=-1",
-                    "--use-pid-file=false", "--realtime=false", "--high-priority=false",
-                    "--log-target=stderr", "--log-level=error",
-                    "--load=module-null-sink sink_name=null norewinds=1",
-                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    m_server.start(
+        "pulseaudio",
+        {"--system=false", "--daemonize=false", "-n", "--exit-idle-time=-1", "--use-pid-file=false",
+         "--realtime=false", "--high-priority=false", "--log-target=stderr", "--log-level=error",
+         "--load=module-null-sink sink_name=null norewinds=1",
+         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     if (!m_server.waitForStarted()) return false;
 
     // The program, pactl and pacat find it through these; the cookie stays here too.
@@ -114,9 +113,9 @@ bool SoundServer::startRecording() {
     m_samples.clear();
     QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
                      [this] { m_samples += m_recorder.readAllStandardOutput(); });
-    m_recorder.start("pacat", {"--record", "--device=null.monitor", "--raw", "--format=s16le",
-                               "--channels=1", "--rate=" + QString::number(kRate),
-                               "--latency-msec=10"});
+    m_recorder.start(
+        "pacat", {"--record", "--device=null.monitor", "--raw", "--format=s16le", "--channels=1",
+                  "--rate=" + QString::number(kRate), "--latency-msec=10"});
     if (!m_recorder.waitForStarted()) return false;
     // The recording has begun once the sink's silence comes in.
     return QTest::qWaitFor([&] { return m_samples.size() >= kRate / 10; }, 10000);

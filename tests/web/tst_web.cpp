@@ -2,8 +2,8 @@
 // would: the state as JSON, the token rule on every control route, bad requests, the live
 // stream, and the limits on viewers, connections and silent clients.
 #include "../remote/ControlledTimer.h"
-#include "main/Main.h"
 #include "global/mGlobal.h"
+#include "main/Main.h"
 #include "remote/CommandLine.h"
 #include "remote/TimerControl.h"
 #include "settings/clsINIFunctions.h"
@@ -48,8 +48,7 @@ public:
     explicit Client(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
 
     bool connected() {
-        return socket.state() == QAbstractSocket::ConnectedState ||
-               socket.waitForConnected(Wait);
+        return socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(Wait);
     }
 
     void send(const QByteArray& bytes) {
@@ -68,7 +67,7 @@ public:
                 if (end < 0) return socket.state() == QAbstractSocket::UnconnectedState;
                 const QByteArray head = buffer.left(end);
                 const QRegularExpression length("content-length: *([0-9]+)",
-                                                 QRegularExpression::CaseInsensitiveOption);
+                                                QRegularExpression::CaseInsensitiveOption);
                 const auto m = length.match(QString::fromLatin1(head));
                 // Without a length the body runs to the end of the connection.
                 if (!m.hasMatch()) return socket.state() == QAbstractSocket::UnconnectedState;
@@ -104,8 +103,7 @@ public:
             Wait);
         QList<QJsonObject> found;
         for (const QByteArray& block : buffer.split('\n'))
-            if (block.startsWith("data: "))
-                found << QJsonDocument::fromJson(block.mid(6)).object();
+            if (block.startsWith("data: ")) found << QJsonDocument::fromJson(block.mid(6)).object();
         return found;
     }
 
@@ -197,15 +195,15 @@ private slots:
         const QByteArray host = "127.0.0.1:8765", token = "Bearer 0123456789abcdef0123456789abcdef";
         const int get = int(Method::Get), post = int(Method::Post);
         for (const char* path : {"/", "/state", "/events"}) {
-            QTest::addRow("GET %s", path) << get << path << host << QByteArray() << QByteArray()
-                                          << false << 200;
+            QTest::addRow("GET %s", path)
+                << get << path << host << QByteArray() << QByteArray() << false << 200;
             QTest::addRow("GET %s from its own page", path)
                 << get << path << host << "http://" + host << QByteArray() << false << 200;
             QTest::addRow("GET %s from another site", path)
-                << get << path << host << QByteArray("http://evil.example") << QByteArray()
-                << false << 403;
-            QTest::addRow("POST %s", path) << post << path << host << QByteArray() << token
-                                           << false << 405;
+                << get << path << host << QByteArray("http://evil.example") << QByteArray() << false
+                << 403;
+            QTest::addRow("POST %s", path)
+                << post << path << host << QByteArray() << token << false << 405;
         }
         for (const char* path : {"/go", "/pause", "/reset"}) {
             QTest::addRow("POST %s with the token", path)
@@ -215,8 +213,8 @@ private slots:
             QTest::addRow("POST %s without a token", path)
                 << post << path << host << QByteArray() << QByteArray() << false << 403;
             QTest::addRow("POST %s with a wrong token", path)
-                << post << path << host << QByteArray() << QByteArray("Bearer 0123456789abcdef0123456789abcdee")
-                << false << 403;
+                << post << path << host << QByteArray()
+                << QByteArray("Bearer 0123456789abcdef0123456789abcdee") << false << 403;
             QTest::addRow("POST %s with the token bare", path)
                 << post << path << host << QByteArray() << token.mid(7) << false << 403;
             QTest::addRow("POST %s with a token's beginning", path)
@@ -224,25 +222,25 @@ private slots:
             QTest::addRow("POST %s from another site with the token", path)
                 << post << path << host << QByteArray("http://evil.example") << token << false
                 << 403;
-            QTest::addRow("GET %s", path) << get << path << host << QByteArray() << token << false
-                                          << 405;
+            QTest::addRow("GET %s", path)
+                << get << path << host << QByteArray() << token << false << 405;
         }
-        QTest::newRow("unknown path") << get << "/admin" << host << QByteArray() << QByteArray()
-                                      << false << 404;
-        QTest::newRow("path with a query's look") << get << "/state/" << host << QByteArray()
-                                                  << QByteArray() << false << 404;
-        QTest::newRow("unknown method") << int(Method::Unknown) << "/" << host << QByteArray()
-                                        << QByteArray() << false << 405;
-        QTest::newRow("preflight") << int(Method::Options) << "/go" << host
-                                   << QByteArray("http://evil.example") << QByteArray() << false
-                                   << 405;
+        QTest::newRow("unknown path")
+            << get << "/admin" << host << QByteArray() << QByteArray() << false << 404;
+        QTest::newRow("path with a query's look")
+            << get << "/state/" << host << QByteArray() << QByteArray() << false << 404;
+        QTest::newRow("unknown method")
+            << int(Method::Unknown) << "/" << host << QByteArray() << QByteArray() << false << 405;
+        QTest::newRow("preflight")
+            << int(Method::Options) << "/go" << host << QByteArray("http://evil.example")
+            << QByteArray() << false << 405;
         QTest::newRow("localhost") << get << "/state" << QByteArray("localhost:8765")
                                    << QByteArray() << QByteArray() << false << 200;
         QTest::newRow("another name for this machine")
             << get << "/state" << QByteArray("evil.example:8765") << QByteArray() << QByteArray()
             << false << 403;
         QTest::newRow("another port") << get << "/state" << QByteArray("127.0.0.1:80")
-                                       << QByteArray() << QByteArray() << false << 403;
+                                      << QByteArray() << QByteArray() << false << 403;
         QTest::newRow("no Host") << get << "/state" << QByteArray() << QByteArray() << QByteArray()
                                  << false << 403;
         QTest::newRow("any name on the network")
@@ -311,7 +309,7 @@ private slots:
     // remote control's method does, cues included; otherwise a 403 and nothing changes.
     void controlRoutes_data() {
         QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QString>("token");  // "right", "none" or "wrong"
+        QTest::addColumn<QString>("token");   // "right", "none" or "wrong"
         QTest::addColumn<QString>("before");  // what the clock does first: "ready" or "running"
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("sounds");
@@ -372,18 +370,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");  // TOKEN and PORT stand for the run's own
         QTest::addColumn<int>("status");
 
-        const QByteArray go = "POST /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
-                              "Authorization: Bearer TOKEN\r\n";
+        const QByteArray go =
+            "POST /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+            "Authorization: Bearer TOKEN\r\n";
         QTest::newRow("oversized body")
             << go + "Content-Length: 100000\r\n\r\n" + QByteArray(100000, 'x') << 413;
         QTest::newRow("oversized header")
             << "GET /state HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nX-Filler: " +
                    QByteArray(100000, 'x') + "\r\n\r\n"
             << 413;
-        QTest::newRow("endless header line") << "GET /state HTTP/1.1\r\nX: " + QByteArray(40000, 'x')
-                                             << 413;
+        QTest::newRow("endless header line")
+            << "GET /state HTTP/1.1\r\nX: " + QByteArray(40000, 'x') << 413;
         QTest::newRow("malformed") << QByteArray("GARBAGE\r\n\r\n") << 400;
-        QTest::newRow("binary") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15)
+        QTest::newRow("binary") << QByteArray(
+                                       "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15)
                                 << 400;
         // Qt's parser reads it as a header named "Host 127.0.0.1:PORT", so the Host is missing.
         QTest::newRow("header without a colon")
@@ -393,29 +393,35 @@ private slots:
         QTest::newRow("GET on a control route")
             << QByteArray("GET /go?token=TOKEN HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n") << 405;
         QTest::newRow("POST on the state")
-            << QByteArray("POST /state HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nContent-Length: 0\r\n\r\n")
+            << QByteArray(
+                   "POST /state HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nContent-Length: 0\r\n\r\n")
             << 405;
         QTest::newRow("unknown method")
             << QByteArray("BREW /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n") << 405;
         QTest::newRow("preflight from another site")
-            << QByteArray("OPTIONS /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
-                          "Origin: http://evil.example\r\nAccess-Control-Request-Method: POST\r\n"
-                          "Access-Control-Request-Headers: authorization\r\n\r\n")
+            << QByteArray(
+                   "OPTIONS /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                   "Origin: http://evil.example\r\nAccess-Control-Request-Method: POST\r\n"
+                   "Access-Control-Request-Headers: authorization\r\n\r\n")
             << 405;
         QTest::newRow("another site with the token")
-            << go + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n" << 403;
+            << go + "Origin: http://evil.example\r\nContent-Length: 0\r\n\r\n"
+            << 403;
         QTest::newRow("another name for this machine")
-            << QByteArray("POST /go HTTP/1.1\r\nHost: evil.example:PORT\r\n"
-                          "Authorization: Bearer TOKEN\r\nContent-Length: 0\r\n\r\n")
+            << QByteArray(
+                   "POST /go HTTP/1.1\r\nHost: evil.example:PORT\r\n"
+                   "Authorization: Bearer TOKEN\r\nContent-Length: 0\r\n\r\n")
             << 403;
         QTest::newRow("WebSocket upgrade")
-            << QByteArray("GET /events HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nUpgrade: websocket\r\n"
-                          "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                          "Sec-WebSocket-Version: 13\r\n\r\n")
+            << QByteArray(
+                   "GET /events HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nUpgrade: websocket\r\n"
+                   "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                   "Sec-WebSocket-Version: 13\r\n\r\n")
             << 400;
         QTest::newRow("token in the query")
-            << QByteArray("POST /go?token=TOKEN HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
-                          "Content-Length: 0\r\n\r\n")
+            << QByteArray(
+                   "POST /go?token=TOKEN HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                   "Content-Length: 0\r\n\r\n")
             << 403;
     }
 
@@ -575,8 +581,7 @@ private slots:
         QTest::newRow("--web") << QStringList{"--web"} << QByteArray() << "8765";
         QTest::newRow("--web=PORT") << QStringList{"--web=9000"} << QByteArray() << "9000";
         QTest::newRow("--web-lan") << QStringList{"--web-lan"} << QByteArray() << "8765 lan";
-        QTest::newRow("Timer.ini's port") << QStringList{} << QByteArray("Port=9100\r\n")
-                                          << "9100";
+        QTest::newRow("Timer.ini's port") << QStringList{} << QByteArray("Port=9100\r\n") << "9100";
         QTest::newRow("Timer.ini on the network")
             << QStringList{} << QByteArray("Port=9100\r\nLan=True\r\n") << "9100 lan";
         QTest::newRow("--web takes Timer.ini's port")
@@ -587,7 +592,8 @@ private slots:
             << QStringList{} << QByteArray("Lan=True\r\n") << "off";
         for (const char* port : {"0", "70000", "http", "-1"})
             QTest::addRow("Timer.ini's port %s", port)
-                << QStringList{} << "Port=" + QByteArray(port) + "\r\n" << "off";
+                << QStringList{} << "Port=" + QByteArray(port) + "\r\n"
+                << "off";
     }
 
     void options() {
@@ -599,8 +605,7 @@ private slots:
         settings.setINIfile(fixture::programFile("Timer.ini"));
         arguments.prepend("vandrelix-timer");
         const auto o = web::webOptions(remote::parseCommandLine(arguments), settings);
-        QCOMPARE(o ? QString::number(o->port) + (o->lan ? " lan" : "") : QString("off"),
-                 expected);
+        QCOMPARE(o ? QString::number(o->port) + (o->lan ? " lan" : "") : QString("off"), expected);
     }
 };
 
