@@ -1,5 +1,5 @@
 // One executable for the owner-drawn button: runs each test class in turn.
-#include "../TestClasses.h"
+#include "support/TestClasses.h"
 
 #include <QApplication>
 

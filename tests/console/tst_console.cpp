@@ -1,7 +1,6 @@
 // The console over a real main window: what it shows at opening, how its fields read and
 // write, and what Save, Cancel and closing leave in the shared state, on the main window
 // and in Timer.ini.
-#include "../main/TestSupport.h"
 #include "about/About.h"
 #include "console/FieldNumber.h"
 #include "console/Prefs.h"
@@ -14,6 +13,7 @@
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "settings/ValueForms.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The countdown clock, driven by a hand-moved wall clock, with the cues and message boxes
 // recorded instead of heard and shown.
-#include "TestSupport.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "settings/ValueForms.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 // PlayWave and FileExists: which cue reaches the player, or none.
-#include "TestSupport.h"
 #include "global/mGlobal.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

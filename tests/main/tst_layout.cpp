@@ -1,9 +1,9 @@
 // The two layouts on a 1024 x 768 pixel screen (15360 x 11520 twips), always-on-top, and
 // the exit that saves the compact window's place.
-#include "TestSupport.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 #include <memory>

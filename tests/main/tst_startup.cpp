@@ -1,9 +1,9 @@
 // Start-up from Timer.ini fixtures: what Form_Load leaves in the shared state and on the
 // screen (1024 x 768 pixels, 15360 x 11520 twips).
-#include "TestSupport.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "settings/ValueForms.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,6 @@
 // Window handling on a 1024 x 768 pixel screen (15360 x 11520 twips): the snap to the
 // screen's edges, which mouse buttons open the pop-up menu where, the menu's entries and
 // what each one changes and writes, and the full-screen time's default size.
-#include "TestSupport.h"
 #include "forms/Surface.h"
 #include "forms/Units.h"
 #include "global/mGlobal.h"
@@ -9,6 +8,7 @@
 #include "main/Main.h"
 #include "main/MainLayout.h"
 #include "settings/ValueForms.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The running timer's control object over a real main window: what each method does to
 // the clock, its cues and Timer.ini, the state it reports and the changes it announces.
-#include "ControlledTimer.h"
 #include "console/Prefs.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
+#include "support/ControlledTimer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // One executable for the settings file: runs each test class in turn.
-#include "../TestClasses.h"
+#include "support/TestClasses.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // The web server over a real main window, spoken to over sockets as a browser or a script
 // would: the state as JSON, the token rule on every control route, bad requests, the live
 // stream, and the limits on viewers, connections and silent clients.
-#include "../remote/ControlledTimer.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "remote/CommandLine.h"
 #include "remote/TimerControl.h"
 #include "settings/clsINIFunctions.h"
+#include "support/ControlledTimer.h"
 #include "web/ControlToken.h"
 #include "web/RequestRules.h"
 #include "web/Serving.h"

@@ -2,10 +2,10 @@
 
 // A real main window and its control object, on a wall clock the test moves by hand, with
 // its cues and message boxes recorded: what the remote control and the web server drive.
-#include "../main/TestSupport.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "remote/TimerControl.h"
+#include "support/TestSupport.h"
 
 #include <QByteArray>
 #include <QFile>
