@@ -1,5 +1,7 @@
 #include "global/mGlobal.h"
 
+#include "sound/CueLog.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -93,7 +95,12 @@ void DragWindow(QWidget& form) {
 }
 
 void PlayWave(const QString& path) {
-    if (FileExists(path) && State.HasSoundDevice) Player.play(path);
+    if (!FileExists(path))
+        qCDebug(sound::lcCues, "cue %ls skipped: no such file", qUtf16Printable(path));
+    else if (!State.HasSoundDevice)
+        qCDebug(sound::lcCues, "cue %ls skipped: no sound device", qUtf16Printable(path));
+    else
+        Player.play(path);
 }
 
 bool FileExists(const QString& path) {

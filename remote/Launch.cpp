@@ -2,12 +2,14 @@
 
 #include "about/About.h"
 #include "remote/Bus.h"
+#include "remote/BusLog.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -37,8 +39,17 @@ QString service() {
     return serviceName(QCoreApplication::applicationDirPath());
 }
 
+// Said where it happens: the timer runs on either way, so the reason would be lost.
+void logNoBus(const QDBusConnection& bus, const char* consequence) {
+    qCDebug(lcBus, "no session bus, so %s: %ls", consequence,
+            qUtf16Printable(bus.lastError().message()));
+}
+
 bool hasRunningTimer(const QDBusConnection& bus) {
     const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(service());
+    if (!registered.isValid())
+        qCDebug(lcBus, "cannot tell whether a timer runs in this folder: %ls",
+                qUtf16Printable(registered.error().message()));
     return registered.isValid() && registered.value();
 }
 
@@ -73,13 +84,17 @@ std::optional<QString> property(const QDBusConnection& bus, const char* name) {
         QStringLiteral("Get"));
     message << QLatin1String(Interface) << QLatin1String(name);
     const QDBusMessage reply = bus.call(message, QDBus::Block, CallTimeout);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        qCDebug(lcBus, "the running timer did not give its %s: %ls", name,
+                qUtf16Printable(reply.errorMessage()));
         return std::nullopt;
+    }
     return reply.arguments().first().value<QDBusVariant>().variant().toString();
 }
 
 // The options, one call each, in the order given; then the status.
 int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
+    qCDebug(lcBus, "a timer holds %ls: the options go to it", qUtf16Printable(service()));
     QList<std::pair<QString, QVariantList>> calls;
     if (commandLine.time)
         calls << std::pair{QStringLiteral("SetTime"),
@@ -140,7 +155,10 @@ std::optional<int> beforeStartUp(const CommandLine& commandLine) {
     const QString probe = QStringLiteral("hand-over");
     const auto closeProbe = qScopeGuard([&] { QDBusConnection::disconnectFromBus(probe); });
     const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, probe);
-    if (bus.isConnected() && hasRunningTimer(bus)) return handOver(bus, commandLine);
+    if (!bus.isConnected())
+        logNoBus(bus, "no running timer can be reached");
+    else if (hasRunningTimer(bus))
+        return handOver(bus, commandLine);
 
     // Nothing to start a timer for.
     const bool exitOnly =
@@ -161,10 +179,16 @@ std::optional<int> beforeStartUp(const CommandLine& commandLine) {
 
 std::optional<int> publish(TimerControl& control, const CommandLine& commandLine) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return std::nullopt;
-    if (!bus.registerObject(QLatin1String(ObjectPath), &control,
-                            QDBusConnection::ExportScriptableContents))
+    if (!bus.isConnected()) {
+        logNoBus(bus, "this timer cannot be reached");
         return std::nullopt;
+    }
+    if (!bus.registerObject(QLatin1String(ObjectPath), &control,
+                            QDBusConnection::ExportScriptableContents)) {
+        qCWarning(lcBus, "cannot put the timer at %s on the session bus; it cannot be reached",
+                  ObjectPath);
+        return std::nullopt;
+    }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> registered =
         bus.interface()->registerService(service(), QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
@@ -175,6 +199,10 @@ std::optional<int> publish(TimerControl& control, const CommandLine& commandLine
     // Another invocation started at the same moment and won.
     if (hasRunningTimer(bus)) return handOver(bus, commandLine);
     // The bus refused for another reason: run unreachable, as without a bus.
+    const QString reason = registered.isValid() ? QStringLiteral("another connection held it")
+                                                : registered.error().message();
+    qCWarning(lcBus, "the session bus refused the name %ls: %ls; this timer cannot be reached",
+              qUtf16Printable(service()), qUtf16Printable(reason));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "remote/TimerControl.h"
 
 #include "main/CountdownFace.h"
+#include "remote/BusLog.h"
 #include "remote/TimeArgument.h"
 #include "settings/ValueForms.h"
 
@@ -37,6 +38,7 @@ void TimerControl::Reset() {
 void TimerControl::SetTime(const QString& time) {
     const TimeArgument parsed = parseTimeArgument(time);
     if (!parsed.seconds) {
+        qCDebug(lcBus, "SetTime refused: %ls", qUtf16Printable(parsed.error));
         if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, parsed.error);
         return;
     }

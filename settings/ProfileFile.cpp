@@ -1,4 +1,5 @@
 #include "settings/ProfileFile.h"
+#include "settings/SettingsLog.h"
 #include "settings/TextBytes.h"
 
 #include <QFile>
@@ -232,14 +233,28 @@ std::optional<std::string> edited(std::string_view content, std::string_view sec
     return out;
 }
 
+namespace {
+
+ReadResult unreadable(const QString& path, const QString& reason) {
+    qCDebug(lcSettings, "cannot read %ls: %ls", qUtf16Printable(path), qUtf16Printable(reason));
+    return ReadResult::Failed;
+}
+
+bool notSaved(const QString& path, const QString& reason) {
+    qCWarning(lcSettings, "cannot save %ls: %ls", qUtf16Printable(path), qUtf16Printable(reason));
+    return false;
+}
+
+}  // namespace
+
 ReadResult readFile(const QString& path, QByteArray& bytes) {
     const QFileInfo info(path);
     if (!info.exists()) return ReadResult::Missing;
-    if (!info.isFile()) return ReadResult::Failed;
+    if (!info.isFile()) return unreadable(path, QStringLiteral("not a file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Failed;
+    if (!file.open(QIODevice::ReadOnly)) return unreadable(path, file.errorString());
     bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ReadResult::Failed;
+    if (file.error() != QFileDevice::NoError) return unreadable(path, file.errorString());
     return ReadResult::Read;
 }
 
@@ -247,12 +262,14 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
     // QSaveFile writes a sibling temporary file, flushes it and renames it over the old
     // one on commit; with no direct-write fallback a failure leaves the old file alone.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly)) return notSaved(path, file.errorString());
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return notSaved(path, reason);
     }
-    return file.commit();
+    if (!file.commit()) return notSaved(path, file.errorString());
+    return true;
 }
 
 std::string getString(const QString& path, std::string_view section, std::string_view key,
@@ -267,7 +284,8 @@ bool writeString(const QString& path, std::string_view section, std::optional<st
                  std::optional<std::string_view> value) {
     QByteArray bytes;
     const ReadResult read = readFile(path, bytes);
-    if (read == ReadResult::Failed) return false;  // never overwrite what could not be read
+    // Never overwrite what could not be read.
+    if (read == ReadResult::Failed) return notSaved(path, QStringLiteral("it cannot be read"));
     if (read == ReadResult::Missing && (!key || !value)) return true;  // nothing to delete
     const std::optional<std::string> out =
         edited(std::string_view(bytes.constData(), std::size_t(bytes.size())), section, key, value);

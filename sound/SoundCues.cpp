@@ -1,5 +1,7 @@
 #include "SoundCues.h"
 
+#include "sound/CueLog.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -83,12 +85,32 @@ std::optional<WaveFormat> readWaveFormat(const QString& path) {
     return std::nullopt;
 }
 
-bool isPlayableWave(const QString& path) {
-    const auto format = readWaveFormat(path);
+namespace {
+
+bool isPlayable(const std::optional<WaveFormat>& format) {
     return format && format->formatTag == 1 &&
            (format->bitsPerSample == 8 || format->bitsPerSample == 16) &&
            (format->channels == 1 || format->channels == 2) && format->sampleRate > 0 &&
            format->sampleRate <= kMaxSampleRate && format->dataBytes > 0;
+}
+
+void explainUnplayable(const QString& path, const std::optional<WaveFormat>& format) {
+    if (!format)
+        qCDebug(sound::lcCues, "cue %ls is silent: %s", qUtf16Printable(path),
+                QFileInfo::exists(path) ? "not a whole RIFF/WAVE file with sound data"
+                                        : "no such file");
+    else
+        qCDebug(sound::lcCues,
+                "cue %ls is silent: format tag %d, %d bits, %d channel(s), %d Hz, %lld bytes of "
+                "sound; the player sounds PCM (tag 1) of 8 or 16 bits in one or two channels",
+                qUtf16Printable(path), format->formatTag, format->bitsPerSample, format->channels,
+                format->sampleRate, format->dataBytes);
+}
+
+}  // namespace
+
+bool isPlayableWave(const QString& path) {
+    return isPlayable(readWaveFormat(path));
 }
 
 SoundCues::~SoundCues() {
@@ -105,16 +127,25 @@ void SoundCues::stop() {
 
 void SoundCues::play(const QString& path) {
     stop();
-    if (!isPlayableWave(path)) return;
+    const std::optional<WaveFormat> header = readWaveFormat(path);
+    if (!isPlayable(header)) {
+        explainUnplayable(path, header);
+        return;
+    }
     if (m_recorder) {
         m_recorder(path);
         return;
     }
-    const WaveFormat wave = *readWaveFormat(path);
+    const WaveFormat wave = *header;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(wave.dataOffset)) return;
-    QByteArray samples = file.read(wave.dataBytes);
-    if (samples.size() != wave.dataBytes) return;
+    QByteArray samples;
+    if (file.open(QIODevice::ReadOnly) && file.seek(wave.dataOffset))
+        samples = file.read(wave.dataBytes);
+    if (samples.size() != wave.dataBytes) {
+        qCDebug(sound::lcCues, "cue %ls is silent: its sound cannot be read: %ls",
+                qUtf16Printable(path), qUtf16Printable(file.errorString()));
+        return;
+    }
 
     QAudioFormat format;
     format.setSampleRate(wave.sampleRate);
@@ -129,7 +160,10 @@ void SoundCues::play(const QString& path) {
     source->setData(samples);
     source->open(QIODevice::ReadOnly);
     // Idle: the last of the silence is with the server; Stopped here: the device failed.
-    QObject::connect(m_sink, &QAudioSink::stateChanged, m_sink, [this](QAudio::State state) {
+    QObject::connect(m_sink, &QAudioSink::stateChanged, m_sink, [this, path](QAudio::State state) {
+        if (state == QAudio::StoppedState)
+            qCDebug(sound::lcCues).noquote()
+                << "cue" << path << "ended early: the sound device stopped it:" << m_sink->error();
         if (state == QAudio::IdleState || state == QAudio::StoppedState) stop();
     });
     m_sink->start(source);

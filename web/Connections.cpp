@@ -1,5 +1,7 @@
 #include "web/Connections.h"
 
+#include "web/WebLog.h"
+
 #include <QTcpSocket>
 
 namespace web {
@@ -30,7 +32,11 @@ ConnectionGuard::ConnectionGuard(QTcpSocket& socket, const Limits& limits)
     });
     m_idle.setSingleShot(true);
     m_idle.setInterval(m_limits.idle);
-    connect(&m_idle, &QTimer::timeout, this, [this] { m_socket.abort(); });
+    connect(&m_idle, &QTimer::timeout, this, [this] {
+        qCDebug(lcWeb, "closed %ls: silent for %lld ms", qUtf16Printable(peerOf(m_socket)),
+                qint64(m_limits.idle.count()));
+        m_socket.abort();
+    });
     m_idle.start();
 }
 
@@ -71,6 +77,8 @@ void ConnectionGuard::closing() {
 }
 
 void ConnectionGuard::refuse(QTcpSocket& socket, int status, const QByteArray& reason) {
+    qCDebug(lcWeb, "refused a request from %ls: %d %s", qUtf16Printable(peerOf(socket)), status,
+            reason.constData());
     const QByteArray body = reason + '\n';
     socket.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
                  "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +

@@ -3,10 +3,12 @@
 #include "main/CountdownFace.h"
 #include "remote/TimerControl.h"
 #include "web/ControlToken.h"
+#include "web/WebLog.h"
 
 #include <QFile>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QMetaEnum>
 #include <QTcpSocket>
 
 namespace web {
@@ -32,11 +34,17 @@ QByteArray page() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray methodName(QHttpServerRequest::Method method) {
+    return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method)))
+        .toUpper();
+}
+
 }  // namespace
 
 WebServer::WebServer(countdown::Face& face, remote::TimerControl& control, const Limits& limits,
                      QObject* parent)
     : QAbstractHttpServer(parent), m_face(face), m_control(control), m_limits(limits) {
+    quietQtHttpServer();
     m_rules.token = newControlToken();
     face.onChange(this, [this] { faceChanged(); });
     m_lastView = viewOf(m_face);
@@ -50,11 +58,13 @@ bool WebServer::start(quint16 port, bool lan, QString* error) {
     auto* listener = new Listener(m_limits, this);
     const QHostAddress address = lan ? QHostAddress::Any : QHostAddress::LocalHost;
     if (!listener->listen(address, port)) {
-        if (error)
-            *error = QStringLiteral("cannot serve the page on %1 port %2: %3")
-                         .arg(lan ? QStringLiteral("every interface") : address.toString())
-                         .arg(port)
-                         .arg(listener->errorString());
+        const QString reason =
+            QStringLiteral("cannot serve the page on %1 port %2: %3")
+                .arg(lan ? QStringLiteral("every interface") : address.toString())
+                .arg(port)
+                .arg(listener->errorString());
+        qCDebug(lcWeb, "%ls", qUtf16Printable(reason));
+        if (error) *error = reason;
         delete listener;
         return false;
     }
@@ -120,6 +130,11 @@ void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* so
 void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                        const QByteArray& body, const QByteArray& type, const QByteArray& allow) {
     if (ConnectionGuard* guard = ConnectionGuard::of(socket)) guard->answered();
+    // A refusal's body is its reason; the path stays encoded, so it cannot break the line.
+    if (status >= 400)
+        qCDebug(lcWeb, "refused %s %ls from %ls: %d %s", methodName(request.method()).constData(),
+                qUtf16Printable(request.url().path(QUrl::FullyEncoded)),
+                qUtf16Printable(peerOf(*socket)), status, body.trimmed().constData());
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(Status(status));
     responder.writeHeaders(CommonHeaders);
@@ -186,6 +201,8 @@ void WebServer::sendToViewers(const QByteArray& event) {
         if (!viewer || viewer->state() != QAbstractSocket::ConnectedState) continue;
         // A viewer that does not read would make its queue grow without end.
         if (viewer->bytesToWrite() > m_limits.queuedBytes) {
+            qCDebug(lcWeb, "dropped viewer %ls: %lld bytes wait unread, more than %lld",
+                    qUtf16Printable(peerOf(*viewer)), viewer->bytesToWrite(), m_limits.queuedBytes);
             viewer->abort();
             continue;
         }

@@ -1,5 +1,6 @@
 // PlayWave and FileExists: which cue reaches the player, or none.
 #include "global/mGlobal.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -60,6 +61,39 @@ private slots:
 
         QFile::remove(garbage.fileName());
         QCOMPARE(cues.names, expected);
+    }
+
+    // A silent cue says why under vandrelix.cues when asked; unasked, nothing prints.
+    void silenceSaysWhyWhenAsked_data() {
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<bool>("hasSoundDevice");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("why");  // empty: no line
+        const QString asked = "vandrelix.cues.debug=true", unasked, none;
+        QTest::newRow("missing file") << "alarm.wav" << true << asked << "skipped: no such file";
+        QTest::newRow("no sound device")
+            << "tick.wav" << false << asked << "skipped: no sound device";
+        QTest::newRow("a folder") << "folder.wav" << true << asked
+                                  << "is silent: not a whole RIFF/WAVE file with sound data";
+        QTest::newRow("a cue that sounds") << "tick.wav" << true << asked << none;
+        QTest::newRow("missing file, unasked") << "alarm.wav" << true << unasked << none;
+        QTest::newRow("a folder, unasked") << "folder.wav" << true << unasked << none;
+    }
+    void silenceSaysWhyWhenAsked() {
+        QFETCH(QString, cue);
+        QFETCH(bool, hasSoundDevice);
+        QFETCH(QString, rules);
+        QFETCH(QString, why);
+        fixture::writeCue("tick.wav");
+        QVERIFY(QDir().mkpath(fixture::programFile("folder.wav")));
+        State.HasSoundDevice = hasSoundDevice;
+        CueRecorder cues;
+
+        LogCapture log("vandrelix.cues", rules);
+        mGlobal::PlayWave(fixture::programFile(cue));
+
+        const QStringList expected{"vandrelix.cues: cue " + fixture::programFile(cue) + ' ' + why};
+        QCOMPARE(log.lines(), why.isEmpty() ? QStringList() : expected);
     }
 };
 

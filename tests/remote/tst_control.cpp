@@ -3,9 +3,11 @@
 #include "console/Prefs.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
+#include "remote/TimeArgument.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
 #include "support/ControlledTimer.h"
+#include "support/LogCapture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -114,6 +116,25 @@ private slots:
         QCOMPARE(State.SetTime, 3);
         QVERIFY(form->t.isActive());
         QCOMPARE(settingsFile(), before);
+    }
+
+    // A refused time says why under vandrelix.bus when asked, whoever called; unasked,
+    // nothing prints.
+    void refusedTimeSaysWhyWhenAsked_data() {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("asked") << "vandrelix.bus.debug=true" << true;
+        QTest::newRow("unasked") << QString() << false;
+    }
+    void refusedTimeSaysWhyWhenAsked() {
+        QFETCH(QString, rules);
+        QFETCH(bool, said);
+        LogCapture log("vandrelix.bus", rules);
+        control->SetTime("soon");
+        const QString why = remote::parseTimeArgument("soon").error;
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(log.lines(),
+                 said ? QStringList{"vandrelix.bus: SetTime refused: " + why} : QStringList());
     }
 
     // The console waits for the user; the method must not. Asked twice, it opens once.

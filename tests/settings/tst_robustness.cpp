@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTest>
 #include <QThread>
 #include <cstdio>
 
 #include "IniFixture.h"
 #include "settings/clsINIFunctions.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -165,6 +167,45 @@ private slots:
         QCOMPARE(ini.SaveKey("S", "K", "v"), short(0));
         QVERIFY(QFileInfo(fx.path()).isDir());
         QVERIFY(fx.others().isEmpty());
+    }
+
+    // A save that fails says why under vandrelix.settings when asked, in QSaveFile's words
+    // where it is the one that failed; unasked, nothing prints, as before.
+    void failedSaveSaysWhyWhenAsked_data() {
+        QTest::addColumn<bool>("parentIsAFile");  // otherwise the path is a folder
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("expected");  // PATH: the path; WHY: QSaveFile's reason
+        QTest::newRow("folder at the path")
+            << false << "vandrelix.settings=true"
+            << QStringList{"vandrelix.settings: cannot read PATH: not a file",
+                           "vandrelix.settings: cannot save PATH: it cannot be read"};
+        QTest::newRow("parent is a file, warnings asked")
+            << true << "vandrelix.settings.warning=true"
+            << QStringList{"vandrelix.settings: cannot save PATH: WHY"};
+        QTest::newRow("folder at the path, unasked") << false << QString() << QStringList();
+        QTest::newRow("parent is a file, unasked") << true << QString() << QStringList();
+    }
+    void failedSaveSaysWhyWhenAsked() {
+        QFETCH(bool, parentIsAFile);
+        QFETCH(QString, rules);
+        QFETCH(QStringList, expected);
+        IniFixture fx;
+        QString path = fx.path();
+        if (parentIsAFile) {
+            fx.write("[S]\r\n");
+            path += "/Timer.ini";
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        QSaveFile probe(path);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        expected.replaceInStrings("WHY", probe.errorString()).replaceInStrings("PATH", path);
+        clsINIFunctions ini;
+        ini.setINIfile(path);
+
+        LogCapture log("vandrelix.settings", rules);
+        QCOMPARE(ini.SaveKey("S", "K", "v"), short(0));
+        QCOMPARE(log.lines(), expected);
     }
 
     // A writer killed at any moment leaves the old file or the new one, never a mix.

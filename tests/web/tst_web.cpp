@@ -7,6 +7,7 @@
 #include "remote/TimerControl.h"
 #include "settings/clsINIFunctions.h"
 #include "support/ControlledTimer.h"
+#include "support/LogCapture.h"
 #include "web/ControlToken.h"
 #include "web/RequestRules.h"
 #include "web/Serving.h"
@@ -443,6 +444,52 @@ private slots:
         // The server still answers, and the clock still runs.
         step();
         QCOMPARE(state()["remaining"].toString(), "0:00:03");
+    }
+
+    // A refusal says why under vandrelix.web when asked. Qt's own warning for each request
+    // it does not take (an upgrade) is off as the server comes, and a rule brings it back.
+    // Unasked, nothing prints.
+    void logLines_data() {
+        QTest::addColumn<QByteArray>("bytes");  // PORT stands for the run's own
+        QTest::addColumn<QByteArray>("category");
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("line");  // a pattern for the one line; empty: no line
+
+        const QByteArray unknown = "GET /no%0Asuch HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n";
+        const QByteArray upgrade =
+            "GET /events HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nUpgrade: websocket\r\n"
+            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+            "Sec-WebSocket-Version: 13\r\n\r\n";
+        QTest::newRow("refused")
+            << unknown << QByteArray("vandrelix.web") << "vandrelix.web.debug=true"
+            << R"(^vandrelix\.web: refused GET /no%0Asuch from 127\.0\.0\.1:\d+: 404 no such page$)";
+        QTest::newRow("malformed")
+            << QByteArray("GARBAGE\r\n\r\n") << QByteArray("vandrelix.web")
+            << "vandrelix.web.debug=true"
+            << R"(^vandrelix\.web: refused a request from 127\.0\.0\.1:\d+: 400 malformed request$)";
+        QTest::newRow("refused, unasked")
+            << unknown << QByteArray("vandrelix.web") << QString() << QString();
+        QTest::newRow("Qt's warning, asked")
+            << upgrade << QByteArray("qt.httpserver") << "qt.httpserver*.warning=true"
+            << "^qt\\.httpserver";
+        QTest::newRow("Qt's warning, unasked")
+            << upgrade << QByteArray("qt.httpserver") << QString() << QString();
+    }
+
+    void logLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, category);
+        QFETCH(QString, rules);
+        QFETCH(QString, line);
+        LogCapture log(category, rules);
+        QVERIFY(exchange(bytes.replace("PORT", QByteArray::number(port()))).status >= 400);
+        const QStringList lines = log.lines();
+        if (line.isEmpty()) {
+            QCOMPARE(lines, QStringList());
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(QRegularExpression(line).match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        }
     }
 
     // Every change of the time label reaches a viewer as it happens, its colour included.
