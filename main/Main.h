@@ -133,4 +133,5 @@ private:
     const WallClock& m_clock;
     countdown::State m_stoppedAs = countdown::State::Ready;
     forms::Color m_timeColour = forms::White;
+    bool m_timesUpBoxOpen = false;
 };

@@ -67,14 +67,23 @@ void Main::Expire() {
     if (!State.TimesUpMessage.isEmpty()) ShowInTimeLabels(State.TimesUpMessage);
     // Before the pop-up box, which waits for the user.
     emit ClockChanged();
-    if (State.IsPopMessage) {
+    // The bus and the page can reset and start the clock while the box waits; their expiry
+    // must not stack a second box over it.
+    if (State.IsPopMessage && !m_timesUpBoxOpen) {
+        m_timesUpBoxOpen = true;
         forms::MsgBox(this, {QStringLiteral("   ") + State.PopMessage, QStringLiteral("TIME'S UP!"),
                              forms::Message::Icon::Exclamation, true});
+        m_timesUpBoxOpen = false;
     }
 }
 
 void Main::bGo_Click() {
     if (State.RemainingTime == 0) bReset_Click();
+    // A set time of 0:00:00 has nothing to count; stepping on would wrap to 23:59:59.
+    if (State.RemainingTime == 0) {
+        Expire();
+        return;
+    }
     if (!State.IsSilent) Cue("/start.wav");
     State.IsStopped = false;
     UpdateTime();

@@ -346,14 +346,55 @@ private slots:
         QCOMPARE(shown(), QString("0:14:59"));
     }
 
-    void zeroSetTimeRollsOverToTheDayBefore() {
-        ready("0:00:00", "0:01:00");
+    // Nothing to count: GO expires at once, as the end of a countdown does, and never wraps
+    // round to 23:59:59. An unreadable SetTime reads as 0:00:00.
+    void goWithNothingLeftExpires_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("set time 0:00:00") << QByteArray("[Settings]\r\nSetTime=0:00:00\r\n");
+        QTest::newRow("unreadable set time") << QByteArray("[Settings]\r\nSetTime=soon\r\n");
+    }
+    void goWithNothingLeftExpires() {
+        QFETCH(QByteArray, settings);
+        fixture::writeSettings(settings + "IsPopMessage=True\r\nWarnTime=0:00:00\r\n");
+        form->Form_Load();
+        State.HasSoundDevice = true;
+        cues->names.clear();
+        QCOMPARE(State.RemainingTime, 0);
+
+        for (int go = 1; go <= 2; ++go) {
+            form->bGo_Click();
+            QCOMPARE(shown(), QString("TIME'S UP!"));
+            QCOMPARE(form->state(), countdown::State::Expired);
+            QVERIFY(!form->t.isActive());
+            QCOMPARE(messages->shown.size(), go);
+        }
+        QCOMPARE(cues->names, (QStringList{"alarm.wav", "alarm.wav"}));
+    }
+
+    // The bus and the page can reset and start the clock while the times-up box waits; the
+    // next expiry shows no second box over it, and once it is closed the next one shows again.
+    void oneTimesUpBoxAtATime() {
+        State.IsPopMessage = true;
+        ready("0:00:01", "0:00:00");
+        int expiriesInsideTheBox = 0;
+        forms::setMessagePresenter([&](const forms::Message& m) {
+            messages->shown << m;
+            for (; expiriesInsideTheBox < 3; ++expiriesInsideTheBox) {
+                form->bReset_Click();
+                form->bGo_Click();
+                step();
+                QCOMPARE(form->state(), countdown::State::Expired);
+            }
+        });
         form->bGo_Click();
-        QCOMPARE(shown(), QString("0:00:00"));
         step();
-        QCOMPARE(shown(), QString("23:59:59"));
-        QVERIFY(running());
-        QCOMPARE(cues->names, QStringList{"start.wav"});
+        QCOMPARE(expiriesInsideTheBox, 3);
+        QCOMPARE(messages->shown.size(), 1);
+        QCOMPARE(cues->names.count("alarm.wav"), 4);
+
+        form->bGo_Click();
+        step();
+        QCOMPARE(messages->shown.size(), 2);
     }
 
     // The click lands while UpdateTime lets waiting events run; what the tick does after

@@ -492,6 +492,39 @@ private slots:
         }
     }
 
+    // While the times-up box waits, the page or the bus can reset and start the clock again;
+    // its next expiry shows no second box over the first.
+    void expiryWhileTheBoxIsOpen_data() {
+        QTest::addColumn<bool>("fromThePage");
+        QTest::newRow("the page") << true;
+        QTest::newRow("the bus") << false;
+    }
+    void expiryWhileTheBoxIsOpen() {
+        QFETCH(bool, fromThePage);
+        State.IsPopMessage = true;
+        const QByteArray token = "Authorization: Bearer " + server->token() + "\r\n";
+        auto click = [&](const QByteArray& route, void (remote::TimerControl::*method)()) {
+            if (fromThePage)
+                QCOMPARE(exchange(request("POST", route, port(), token)).status, 200);
+            else
+                (control.get()->*method)();
+        };
+        int boxes = 0;
+        QString stateInside;
+        forms::setMessagePresenter([&](const forms::Message&) {
+            if (++boxes > 1) return;
+            click("/reset", &remote::TimerControl::Reset);
+            click("/go", &remote::TimerControl::Go);
+            for (int i = 0; i < 5; ++i) step();
+            stateInside = state()["state"].toString();
+        });
+        control->Go();
+        for (int i = 0; i < 5; ++i) step();
+        QCOMPARE(stateInside, "expired");
+        QCOMPARE(boxes, 1);
+        QCOMPARE(cues->names.count("alarm.wav"), 2);
+    }
+
     // Every change of the time label reaches a viewer as it happens, its colour included.
     void liveStream() {
         Client viewer(port());
