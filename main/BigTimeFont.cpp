@@ -3,30 +3,37 @@
 #include "forms/Surface.h"
 #include "forms/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Measured as the label draws it, on a surface.
-double widestTimeWidth(const QFont& font, float size) {
+double widestTextWidth(const QFont& font, float size, const QStringList& messages) {
     forms::Surface surface;
     surface.resize(1, 1);
     surface.setFont(font);
     surface.Font().setPointSizeF(size);
-    return surface.TextWidth(QStringLiteral("23:59:59"));
+    double widest = surface.TextWidth(QStringLiteral("23:59:59"));
+    for (const QString& message : messages) widest = std::max(widest, surface.TextWidth(message));
+    return widest;
 }
 
 }  // namespace
 
-float DefaultBigFontSize(QFont font, double innerWidth, double innerHeight) {
+float DefaultBigFontSize(QFont font, const QStringList& messages, double innerWidth,
+                         double innerHeight) {
     const float tall = float(innerHeight / 30);
     // A twentieth of the width stays free, half at each side.
     const double room = forms::twipsToPixels(innerWidth) * 0.95;
-    const double width = widestTimeWidth(font, tall);
+    const double width = widestTextWidth(font, tall, messages);
     if (tall <= 0 || width <= room) return tall;
 
-    // Glyph widths grow almost in proportion with the size; hinting may round them up.
+    // Glyph widths grow almost in proportion with the size, but hinting rounds them either
+    // way, so the estimate is walked down until it fits and up while the next size still does.
+    const auto fits = [&](float size) { return widestTextWidth(font, size, messages) <= room; };
     float size = std::floor(float(tall * room / width));
-    while (size > 1 && widestTimeWidth(font, size) > room) --size;
+    while (size > 1 && !fits(size)) --size;
+    while (size + 1 < tall && fits(size + 1)) ++size;
     return std::max(size, 1.0f);
 }

@@ -8,7 +8,10 @@
 #include "main/Main.h"
 #include "settings/ValueForms.h"
 
+#include <algorithm>
+
 using mGlobal::SettingsFile;
+using mGlobal::State;
 
 namespace {
 
@@ -19,20 +22,26 @@ void movePicture(QWidget* picture, double left, double top) {
 void FullScreenLayout(Main& form) {
     using namespace settings;
     form.lblTimer->hide();
-    if (const auto taskBar = parseDouble(SettingsFile.GetKey(keys::TaskBarHeight)))
-        form.Move(0, 0, forms::Screen::Width(), forms::Screen::Height() - *taskBar);
+    if (const auto taskBar = parseDouble(SettingsFile.GetKey(keys::TaskBarHeight))) {
+        // A negative strip would make the window taller than the screen, and one of more
+        // than half the screen would leave the time too little room.
+        const double screenHeight = forms::Screen::Height();
+        form.Move(0, 0, forms::Screen::Width(),
+                  screenHeight - std::clamp(*taskBar, 0.0, screenHeight / 2));
+    }
     form.lblTimerBig->Move(0, form.ScaleHeight() / 4, form.ScaleWidth(), form.ScaleHeight() / 2);
 
     // Font settings the font does not take leave it as it was.
     QFont& big = form.lblTimerBig->Font();
     const QString name = SettingsFile.GetKey(keys::BigFontName);
     if (!name.trimmed().isEmpty()) big.setFamily(name);
-    // The default size is measured in the font as it will be drawn, boldness included.
+    // The default size is measured in the font as it will be drawn, boldness included, and
+    // fits the messages the label shows in place of the time as well.
     const auto bold = parseTruth(SettingsFile.GetKey(keys::BigFontBold));
     QFont drawn = big;
     if (bold) drawn.setBold(*bold);
-    const QString defaultSize =
-        formatSingle(DefaultBigFontSize(drawn, form.ScaleWidth(), form.ScaleHeight()));
+    const QString defaultSize = formatSingle(DefaultBigFontSize(
+        drawn, {State.TimesUpMessage, State.PausedMessage}, form.ScaleWidth(), form.ScaleHeight()));
     if (const auto size = parseSingle(SettingsFile.GetKey(keys::BigFontSize, defaultSize));
         size && *size > 0)
         big.setPointSizeF(*size);

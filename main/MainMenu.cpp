@@ -80,6 +80,8 @@ void Main::mnuShhhh_Click() {
 void Main::mnuControlPanel_Click() {
     mGlobal::SetOnTop(*this, false);
     ShowConsole();
+    // The full-screen size fits the messages, which the console may have lengthened.
+    if (State.IsFullScreen) mGlobal::SetLayout(*this, true);
     mGlobal::SetOnTop(*this, State.IsOnTop);
 }
 

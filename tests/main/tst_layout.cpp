@@ -108,6 +108,16 @@ private slots:
                    "BigFontSize=100.5\nBigFontBold=False\nLogoText=<i>Room 4</i>\n")
             << QRect(0, 0, 1024, 768) << QRect(0, 192, 1024, 384) << "DejaVu Serif" << 100.5
             << false << "<i>Room 4</i>";
+        // The strip is kept between none and half the screen, so the window stays on it.
+        QTest::newRow("a task-bar height below zero")
+            << QByteArray("[Hidden]\nTaskBarHeight=-3000\nBigFontSize=100\n")
+            << QRect(0, 0, 1024, 768) << QRect(0, 192, 1024, 384) << "Arial" << 100.0 << true << "";
+        QTest::newRow("a task-bar height of half the screen")
+            << QByteArray("[Hidden]\nTaskBarHeight=5760\nBigFontSize=100\n")
+            << QRect(0, 0, 1024, 384) << QRect(0, 96, 1024, 192) << "Arial" << 100.0 << true << "";
+        QTest::newRow("a task-bar height over half the screen")
+            << QByteArray("[Hidden]\nTaskBarHeight=9000\nBigFontSize=100\n")
+            << QRect(0, 0, 1024, 384) << QRect(0, 96, 1024, 192) << "Arial" << 100.0 << true << "";
         // The window keeps its designed place and size; the rest follows from that size.
         QTest::newRow("task-bar height not a number")
             << QByteArray("[Hidden]\nTaskBarHeight=abc\n") << QRect(1, 1, 239, 133)

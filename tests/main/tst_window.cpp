@@ -328,19 +328,34 @@ private slots:
         QCOMPARE(SettingsFile.GetKey("Settings", "Top", "none"), QString("6000"));
     }
 
-    // A thirtieth of the inner height in twips, unless "23:59:59" would not then fit in
-    // 95% of the width; then the largest whole size at which it does. Sizes in pixels.
+    // A thirtieth of the inner height in twips, unless "23:59:59" or one of the messages
+    // would not then fit in 95% of the width; then the largest whole size at which all do.
+    // Sizes in pixels.
     void bigFontDefault_data() {
         QTest::addColumn<QSize>("inner");
+        QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("keepsTheTallSize");
-        QTest::newRow("1024 x 768") << QSize(1024, 738) << false;
-        QTest::newRow("1280 x 1024") << QSize(1280, 994) << false;
-        QTest::newRow("1920 x 1080") << QSize(1920, 1050) << false;
-        QTest::newRow("3840 x 1080") << QSize(3840, 1050) << true;
-        QTest::newRow("a thin strip") << QSize(1024, 60) << true;
+        const QStringList defaults = {"TIME'S UP!", "PAUSED"};
+        const QStringList twelve = {"TIME'S UP!", "COFFEE BREAK"};
+        const QStringList twenty = {"TIME'S UP!", "BACK AFTER THE BREAK"};
+        QTest::newRow("1024 x 768") << QSize(1024, 738) << QStringList() << false;
+        QTest::newRow("1280 x 1024") << QSize(1280, 994) << QStringList() << false;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1050) << QStringList() << false;
+        QTest::newRow("3840 x 1080") << QSize(3840, 1050) << QStringList() << true;
+        QTest::newRow("a thin strip") << QSize(1024, 60) << QStringList() << true;
+        QTest::newRow("TIME'S UP! on 1024 x 768") << QSize(1024, 738) << defaults << false;
+        QTest::newRow("TIME'S UP! on 1280 x 1024") << QSize(1280, 994) << defaults << false;
+        QTest::newRow("TIME'S UP! on 1920 x 1080") << QSize(1920, 1050) << defaults << false;
+        QTest::newRow("TIME'S UP! on 3840 x 1080") << QSize(3840, 1050) << defaults << false;
+        QTest::newRow("TIME'S UP! on a thin strip") << QSize(1024, 60) << defaults << true;
+        QTest::newRow("12 characters paused on 1920 x 1080")
+            << QSize(1920, 1050) << twelve << false;
+        QTest::newRow("20 characters paused on 1024 x 768") << QSize(1024, 738) << twenty << false;
+        QTest::newRow("20 characters paused on 1280 x 1024") << QSize(1280, 994) << twenty << false;
     }
     void bigFontDefault() {
         QFETCH(QSize, inner);
+        QFETCH(QStringList, messages);
         QFETCH(bool, keepsTheTallSize);
         QFont font("Arial");
         font.setBold(true);
@@ -349,12 +364,15 @@ private slots:
             surface.resize(1, 1);
             surface.setFont(font);
             surface.Font().setPointSizeF(size);
-            return surface.TextWidth("23:59:59");
+            double width = surface.TextWidth("23:59:59");
+            for (const QString& message : messages)
+                width = std::max(width, surface.TextWidth(message));
+            return width;
         };
         const double room = inner.width() * 0.95;
         const double tall = forms::pixelsToTwips(inner.height()) / 30.0;
 
-        const float size = DefaultBigFontSize(font, forms::pixelsToTwips(inner.width()),
+        const float size = DefaultBigFontSize(font, messages, forms::pixelsToTwips(inner.width()),
                                               forms::pixelsToTwips(inner.height()));
 
         QVERIFY2(widest(size) <= room, qPrintable(QString("%1 points").arg(size)));
@@ -367,13 +385,33 @@ private slots:
         }
     }
 
-    // Full screen with default settings shows the whole of the widest time.
+    // Full screen with no size stored shows the whole of the widest time, and of the
+    // messages the file gives or the console saves while it is full screen.
+    void fullScreenShowsTheWholeTime_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("savedInTheConsole");
+        const QByteArray defaults = "[Settings]\nIsFullScreen=True\n";
+        QTest::newRow("the widest time") << defaults << "23:59:59" << false;
+        QTest::newRow("the times-up message") << defaults << "TIME'S UP!" << false;
+        QTest::newRow("a long paused message") << defaults + "PausedMessage=BACK AFTER THE BREAK\n"
+                                               << "BACK AFTER THE BREAK" << false;
+        QTest::newRow("a long paused message saved in the console")
+            << defaults << "BACK AFTER THE BREAK" << true;
+    }
     void fullScreenShowsTheWholeTime() {
-        fixture::writeSettings("[Settings]\nIsFullScreen=True\n");
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, caption);
+        QFETCH(bool, savedInTheConsole);
+        fixture::writeSettings(ini);
         form->Form_Load();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->lblTimerBig->setCaption("23:59:59");
+        if (savedInTheConsole) {
+            form->ShowConsole = [&] { State.PausedMessage = caption; };
+            form->mnuControlPanel->trigger();
+        }
+        form->lblTimerBig->setCaption(caption);
 
         const QImage image = form->lblTimerBig->surface().image();
         QCOMPARE(image.width(), 1024);
