@@ -87,6 +87,14 @@ std::optional<KeyLine> keyLine(std::string_view line) {
     return KeyLine{trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1))};
 }
 
+// Files made on other systems often quote a value whole; only a value with a double quote at
+// each end loses them, so a lone quote or quotes inside are part of the text.
+std::string_view unquoted(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 bool isBlankLine(std::string_view line) {
     return trimmed(line).empty();
 }
@@ -170,7 +178,7 @@ std::string lookup(std::string_view content, std::string_view section, std::stri
         if (!inside) return true;
         const auto kl = keyLine(line.text);
         if (kl && sameName(kl->name, key)) {
-            found = cutValue(kl->value);
+            found = cutValue(unquoted(kl->value));
             return false;
         }
         return true;

@@ -14,7 +14,8 @@
 // - "[Name]" (blanks allowed before "[") opens section Name; the name is the text
 //   between "[" and the last "]", without surrounding blanks.
 // - "Key=Value" inside a section: the key is the text before the first "=", the value the
-//   text after it, both without surrounding blanks (space and tab).
+//   text after it, both without surrounding blanks (space and tab). A value that then starts
+//   and ends with a double quote is read without those two quotes, blanks inside kept.
 // - Lines starting with ";" and all other lines are ignored by the reader, kept by the writer.
 // - Section and key names match without regard to ASCII letter case; the first matching
 //   section, and the first matching key in it, win.
@@ -26,7 +27,7 @@ constexpr std::size_t kValueLimit = 254;
 std::string_view cutToLimit(std::string_view value);
 
 // The value of key in section, or fallback when the section or key is missing; cut to
-// kValueLimit. An empty value is given as it is (empty), not as the fallback.
+// kValueLimit. An empty value ("" too) is given as it is (empty), not as the fallback.
 std::string lookup(std::string_view content, std::string_view section, std::string_view key,
                    std::string_view fallback);
 

@@ -10,10 +10,10 @@
 // write replaces it atomically.
 //
 // GetKey, SaveKey and the deletions use the profile reader and writer (case-insensitive
-// names, values trimmed). The line tests, existence tests and counts read the file as
-// plain lines with stricter rules: a line ends at CR or CR LF (a lone LF stays inside the
-// line), nothing is trimmed, a section header must match "[Section]" exactly, and a key
-// matches when its line starts with the key's text.
+// names, values trimmed, a value quoted whole read without its quotes). The line tests,
+// existence tests and counts read the file as plain lines with stricter rules: a line ends
+// at CR or CR LF (a lone LF stays inside the line), nothing is trimmed, a section header
+// must match "[Section]" exactly, and a key matches when its line starts with the key's text.
 class clsINIFunctions {
 public:
     QString INIfile() const { return m_INIfile; }

@@ -34,6 +34,7 @@ std::string expectedValue(std::string v) {
     const auto first = v.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     v = v.substr(first, v.find_last_not_of(" \t") - first + 1);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
     return std::string(profile::cutToLimit(v));
 }
 

@@ -54,6 +54,48 @@ private slots:
             << "PopMessage"
             << "d"
             << "Time is up";
+        QTest::newRow("double quotes dropped")
+            << bytes("[Settings]\r\nPopMessage=\"Time is up\"\r\n") << "Settings"
+            << "PopMessage"
+            << "d"
+            << "Time is up";
+        QTest::newRow("blanks trimmed before the quotes go")
+            << bytes("[S]\r\nK=  \"a b\"\t \r\n") << "S"
+            << "K"
+            << "d"
+            << "a b";
+        QTest::newRow("blanks inside the quotes kept") << bytes("[S]\r\nK=\" a \"\r\n") << "S"
+                                                       << "K"
+                                                       << "d"
+                                                       << " a ";
+        QTest::newRow("opening quote alone") << bytes("[S]\r\nK=\"Time is up\r\n") << "S"
+                                             << "K"
+                                             << "d"
+                                             << "\"Time is up";
+        QTest::newRow("closing quote alone") << bytes("[S]\r\nK=Time is up\"\r\n") << "S"
+                                             << "K"
+                                             << "d"
+                                             << "Time is up\"";
+        QTest::newRow("a single quote mark") << bytes("[S]\r\nK=\"\r\n") << "S"
+                                             << "K"
+                                             << "d"
+                                             << "\"";
+        QTest::newRow("quotes only inside") << bytes("[S]\r\nK=Time \"is\" up\r\n") << "S"
+                                            << "K"
+                                            << "d"
+                                            << "Time \"is\" up";
+        QTest::newRow("one pair of quotes dropped") << bytes("[S]\r\nK=\"\"a\"\"\r\n") << "S"
+                                                    << "K"
+                                                    << "d"
+                                                    << "\"a\"";
+        QTest::newRow("single quotes stay") << bytes("[S]\r\nK='Time is up'\r\n") << "S"
+                                            << "K"
+                                            << "d"
+                                            << "'Time is up'";
+        QTest::newRow("empty quotes give default") << bytes("[S]\r\nK=\"\"\r\n") << "S"
+                                                   << "K"
+                                                   << "d"
+                                                   << "d";
         QTest::newRow("blanks around names")
             << bytes("  [ Settings ]  \r\n  SetTime  = 1:00:00\r\n") << "Settings"
             << "SetTime"
@@ -120,6 +162,10 @@ private slots:
             << (bytes("[S]\r\nK=") + QString(100, QChar(0x20AC)).toUtf8() + "\r\n") << "S"
             << "K"
             << "d" << QString(84, QChar(0x20AC));
+        QTest::newRow("quoted long value cut after the quotes go")
+            << (bytes("[S]\r\nK=\"") + a300 + "\"\r\n") << "S"
+            << "K"
+            << "d" << QString(254, QLatin1Char('a'));
         QTest::newRow("long default of a missing key is cut")
             << bytes("[S]\r\n") << "S"
             << "K" << QString(a300) << QString(254, QLatin1Char('a'));
@@ -196,6 +242,10 @@ private slots:
         QTest::newRow("UTF-8 value")
             << kNoFile << "S"
             << "A" << QString::fromUtf8("\u2713 done") << bytes("[S]\r\nA=\xE2\x9C\x93 done\r\n");
+        QTest::newRow("quotes written as given")
+            << kNoFile << "S"
+            << "A"
+            << "\"quoted\"" << bytes("[S]\r\nA=\"quoted\"\r\n");
         QTest::newRow("a value cannot add lines")
             << kNoFile << "S"
             << "A"
