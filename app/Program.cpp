@@ -17,11 +17,12 @@ int main(int argc, char* argv[]) {
     // Help, bad input and a hand-over to the timer already running here need no display, so
     // they run before the window system is reached.
     remote::CommandLine commandLine;
+    remote::FolderLock folderLock;  // held until the program ends
     {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
         commandLine = remote::parseCommandLine(QCoreApplication::arguments());
-        if (const auto done = remote::beforeStartUp(commandLine)) return *done;
+        if (const auto done = remote::beforeStartUp(commandLine, folderLock)) return *done;
     }
 
     QApplication app(argc, argv);
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
     remote::TimerControl control(form);
     web::Serving serving(form, control);
     web::offerThrough(control, serving, mGlobal::SettingsFile);
-    if (const auto done = remote::publish(control, commandLine)) return *done;
+    if (const auto done = remote::publish(control, commandLine, folderLock)) return *done;
     form.show();
     web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
     remote::applyAfterStartUp(control, commandLine);

@@ -27,6 +27,8 @@ public:
     virtual void setStartTime(int seconds) = 0;
     // Opens the console modally, or brings forward the one already open.
     virtual void showConsole() = 0;
+    // Shows the window above the others, on the desktop the user is on, with the focus.
+    virtual void bringToFront() = 0;
     // As EXIT: remembers the strip's place and ends the program.
     virtual void exit() = 0;
 

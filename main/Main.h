@@ -39,6 +39,7 @@ public:
     void reset() override { bReset_Click(); }
     void setStartTime(int seconds) override;
     void showConsole() override;
+    void bringToFront() override;
     void exit() override { mnuExit_Click(); }
     // IsStopped alone cannot tell ready, paused and expired apart, so the clock remembers
     // which of RESET, PAUSE or the expiry stopped it last.

@@ -1,5 +1,6 @@
 // The window as the command line, the bus and the page see it.
 #include "console/Prefs.h"
+#include "forms/WindowFront.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "settings/ValueForms.h"
@@ -22,6 +23,10 @@ void Main::showConsole() {
         return;
     }
     mnuControlPanel_Click();
+}
+
+void Main::bringToFront() {
+    forms::bringToFront(*this);
 }
 
 int Main::remainingTime() const {

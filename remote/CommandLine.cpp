@@ -28,7 +28,8 @@ void describe(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "A countdown timer on the desktop. One timer runs per program folder: when it runs "
-        "already, the options are handed to it."));
+        "already, the options are handed to it, and a start with none brings it to the "
+        "front."));
     // Qt's own help option would also offer --help-all, about options it does not take here.
     parser.addOption(
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")});

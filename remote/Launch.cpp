@@ -102,6 +102,9 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
               << std::pair{QStringLiteral("Go"), QVariantList{}};
     for (const CommandLine::Action action : commandLine.actions)
         calls << std::pair{QLatin1String(methodOf(action)), QVariantList{}};
+    // A start that asks nothing is the user looking for a timer hidden behind other windows.
+    if (!commandLine.asksATimer() && !commandLine.status)
+        calls << std::pair{QStringLiteral("Raise"), QVariantList{}};
 
     for (const auto& [method, args] : calls) {
         const QDBusMessage reply = call(bus, method, args);
@@ -134,9 +137,46 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
     return 0;
 }
 
+// The lock, or why this start ends.
+std::optional<int> holdFolder(FolderLock& lock) {
+    if (lock.take()) return std::nullopt;
+    complain(QStringLiteral("a timer already runs in this program's folder but cannot be reached"));
+    return 1;
+}
+
+// The session bus's part of publish.
+std::optional<int> putOnBus(TimerControl& control, const CommandLine& commandLine) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        logNoBus(bus, "this timer cannot be reached");
+        return std::nullopt;
+    }
+    if (!bus.registerObject(QLatin1String(ObjectPath), &control,
+                            QDBusConnection::ExportScriptableContents)) {
+        qCWarning(lcBus, "cannot put the timer at %s on the session bus; it cannot be reached",
+                  ObjectPath);
+        return std::nullopt;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> registered =
+        bus.interface()->registerService(service(), QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (registered.isValid() && registered.value() == QDBusConnectionInterface::ServiceRegistered)
+        return std::nullopt;
+
+    bus.unregisterObject(QLatin1String(ObjectPath));
+    // Another invocation started at the same moment and won.
+    if (hasRunningTimer(bus)) return handOver(bus, commandLine);
+    // The bus refused for another reason: run unreachable, as without a bus.
+    const QString reason = registered.isValid() ? QStringLiteral("another connection held it")
+                                                : registered.error().message();
+    qCWarning(lcBus, "the session bus refused the name %ls: %ls; this timer cannot be reached",
+              qUtf16Printable(service()), qUtf16Printable(reason));
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> beforeStartUp(const CommandLine& commandLine) {
+std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& lock) {
     if (!commandLine.error.isEmpty()) {
         complain(commandLine.error);
         return 2;
@@ -172,38 +212,18 @@ std::optional<int> beforeStartUp(const CommandLine& commandLine) {
         complain(none);
         return 1;
     }
-    if (!bus.isConnected() && commandLine.asksATimer())
-        complain(none + QStringLiteral("; starting one here"));
+    if (!bus.isConnected()) {
+        if (const auto refused = holdFolder(lock)) return refused;
+        if (commandLine.asksATimer()) complain(none + QStringLiteral("; starting one here"));
+    }
     return std::nullopt;
 }
 
-std::optional<int> publish(TimerControl& control, const CommandLine& commandLine) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        logNoBus(bus, "this timer cannot be reached");
-        return std::nullopt;
-    }
-    if (!bus.registerObject(QLatin1String(ObjectPath), &control,
-                            QDBusConnection::ExportScriptableContents)) {
-        qCWarning(lcBus, "cannot put the timer at %s on the session bus; it cannot be reached",
-                  ObjectPath);
-        return std::nullopt;
-    }
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> registered =
-        bus.interface()->registerService(service(), QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
-    if (registered.isValid() && registered.value() == QDBusConnectionInterface::ServiceRegistered)
-        return std::nullopt;
-
-    bus.unregisterObject(QLatin1String(ObjectPath));
-    // Another invocation started at the same moment and won.
-    if (hasRunningTimer(bus)) return handOver(bus, commandLine);
-    // The bus refused for another reason: run unreachable, as without a bus.
-    const QString reason = registered.isValid() ? QStringLiteral("another connection held it")
-                                                : registered.error().message();
-    qCWarning(lcBus, "the session bus refused the name %ls: %ls; this timer cannot be reached",
-              qUtf16Printable(service()), qUtf16Printable(reason));
-    return std::nullopt;
+std::optional<int> publish(TimerControl& control, const CommandLine& commandLine,
+                           FolderLock& lock) {
+    if (const auto handedOver = putOnBus(control, commandLine)) return handedOver;
+    // Started without a bus, a timer in this folder has only its lock.
+    return holdFolder(lock);
 }
 
 void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/CommandLine.h"
+#include "remote/FolderLock.h"
 
 #include <optional>
 
@@ -13,12 +14,14 @@ class TimerControl;
 
 // With a QCoreApplication, before any window: --help and --version, bad input (exit 2,
 // before anything is touched), and the hand-over to the timer already running in this
-// program folder.
-std::optional<int> beforeStartUp(const CommandLine& commandLine);
+// program folder, which a start with no options brings to the front. Without a session bus
+// the folder's lock is taken here; a timer that holds it already ends this start (exit 1).
+std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& lock);
 
 // Once the window has loaded: puts the timer on the session bus. When another invocation
-// took this folder's name meanwhile, the options go to that timer instead.
-std::optional<int> publish(TimerControl& control, const CommandLine& commandLine);
+// took this folder's name meanwhile, the options go to that timer instead. Then takes the
+// folder's lock, which a timer out of the bus's reach may hold (exit 1).
+std::optional<int> publish(TimerControl& control, const CommandLine& commandLine, FolderLock& lock);
 
 // Runs the options on this timer once its event loop runs, as a hand-over would.
 void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine);

@@ -50,6 +50,10 @@ void TimerControl::ShowConsole() {
     QTimer::singleShot(0, this, [this] { m_face.showConsole(); });
 }
 
+void TimerControl::Raise() {
+    m_face.bringToFront();
+}
+
 void TimerControl::Exit() {
     // After the answer has gone, so the caller hears that it was done.
     QTimer::singleShot(0, this, [this] { m_face.exit(); });

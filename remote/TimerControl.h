@@ -44,6 +44,9 @@ public slots:
     // that does not read changes nothing; a caller on the bus gets an InvalidArgs error.
     Q_SCRIPTABLE void SetTime(const QString& time);
     Q_SCRIPTABLE void ShowConsole();
+    // Brings the window to the front on the user's desktop, with the focus: what a start with
+    // no options asks of the running timer.
+    Q_SCRIPTABLE void Raise();
     Q_SCRIPTABLE void Exit();
     Q_SCRIPTABLE QString ServeWeb(int port, bool lan);
 

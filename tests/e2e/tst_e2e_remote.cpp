@@ -1,13 +1,17 @@
 // The command line and the hand-over on a real desktop, over a session bus of the suite's
 // own: a timer started with a time counts and expires, later invocations drive and query
-// it, two program folders run two timers, and bad input changes nothing.
+// it or bring it to the front, two program folders run two timers, bad input changes
+// nothing, and without a bus a folder still runs one timer.
 #include "Desktop.h"
 #include "Invocation.h"
 #include "about/About.h"
+#include "settings/clsINIFunctions.h"
 
 #include <QDBusConnection>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRasterWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +20,21 @@ namespace {
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("none");
+}
+
+// Whether the window manager stacks the first window above the second (both as xdotool
+// numbers them).
+bool stackedAbove(const QString& upper, const QString& lower) {
+    QProcess prop;
+    prop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    if (!prop.waitForFinished(10000)) return false;
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x600006", from the bottom up
+    QStringList stacking;
+    for (const QString& id :
+         QString::fromLocal8Bit(prop.readAllStandardOutput()).section('#', 1).split(','))
+        stacking << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    const qsizetype lowerAt = stacking.indexOf(lower);
+    return lowerAt >= 0 && stacking.indexOf(upper) > lowerAt;
 }
 
 }  // namespace
@@ -48,6 +67,12 @@ class RemoteEndToEndTest : public QObject {
                                : QString("exit %1: %2").arg(o.exitCode).arg(o.err);
     }
     QString status() { return status(program()); }
+
+    QProcessEnvironment withoutBus() const {
+        QProcessEnvironment noBus = environment;
+        noBus.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + desktop.filePath("no-bus"));
+        return noBus;
+    }
 
     // Starts a timer that stays, and waits for its window.
     bool startTimer(QProcess& process, const QString& executable, const QStringList& arguments,
@@ -224,6 +249,57 @@ private slots:
                                   QString(), 10000);
     }
 
+    // A start with no options while the timer runs is the user looking for it: the strip, not
+    // kept above others, comes out from under another window, on the desktop the user is on,
+    // with the focus, and the start ends at once.
+    void startWithNoOptionsBringsTheTimerToTheFront_data() {
+        QTest::addColumn<bool>("otherDesktop");
+        QTest::newRow("covered by another window") << false;
+        QTest::newRow("left on another desktop") << true;
+    }
+    void startWithNoOptionsBringsTheTimerToTheFront() {
+        QFETCH(bool, otherDesktop);
+        stop(timer);
+        clsINIFunctions ini;
+        ini.setINIfile(desktop.filePath("Timer.ini"));
+        ini.SaveKey("Settings", "IsOnTop", "False");
+        const auto keptOnTop = qScopeGuard([&] { ini.SaveKey("Settings", "IsOnTop", "True"); });
+        QVERIFY(startTimer(timer, program(), {"10m"}, environment));
+        const QString strip =
+            xdotool({"search", "--onlyvisible", "--pid", QString::number(timer.processId())})
+                .section('\n', 0, 0);
+        QVERIFY(!desktop.keptAbove(strip));
+
+        const auto backHome = qScopeGuard([] { xdotool({"set_desktop", "0"}); });
+        if (otherDesktop) {
+            if (xdotool({"get_num_desktops"}).toInt() < 2) xdotool({"set_num_desktops", "2"});
+            xdotool({"set_desktop", "1"});
+            QTRY_COMPARE_WITH_TIMEOUT(xdotool({"get_desktop"}), QString("1"), 10000);
+        }
+        const QString userDesktop = xdotool({"get_desktop"});
+        QRasterWindow cover;
+        cover.setTitle("Cover");
+        cover.setGeometry(0, 0, 480, 320);
+        cover.show();
+        QString coverId;
+        QTRY_VERIFY_WITH_TIMEOUT(!(coverId = desktop.findWindow("Cover")).isEmpty(), 10000);
+        xdotool({"windowactivate", "--sync", coverId});
+        xdotool({"windowraise", coverId});
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(coverId, strip), 10000);
+        QCOMPARE(xdotool({"getactivewindow"}), coverId);
+
+        const Outcome o = invoke({});
+        QCOMPARE(o.exitCode, 0);
+        QCOMPARE(o.out + o.err, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(strip, coverId), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getactivewindow"}), strip, 10000);
+        QCOMPARE(xdotool({"get_desktop_for_window", strip}), userDesktop);
+        QCOMPARE(xdotool({"get_desktop"}), userDesktop);
+        // The same timer, counting on.
+        QVERIFY2(status().startsWith("running 0:"), qPrintable(status()));
+        stop(timer);
+    }
+
     void exitEndsTheTimer() {
         QVERIFY(!pausedTimer().isEmpty());
         const Outcome o = invoke({"--exit"});
@@ -238,8 +314,7 @@ private slots:
 
     // Without a session bus the timer runs as it always did, and says that it reached none.
     void withoutABusTheTimerRunsAlone() {
-        QProcessEnvironment noBus = environment;
-        noBus.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + desktop.filePath("no-bus"));
+        const QProcessEnvironment noBus = withoutBus();
         const QString expected =
             QString("%1: no running timer could be reached (no session bus)").arg(PROGRAM_NAME);
 
@@ -254,6 +329,50 @@ private slots:
                                   qPrintable(said), 10000);
         // Nobody can reach it on the suite's bus either.
         QCOMPARE(invoke({"--status"}).exitCode, 1);
+        stop(timer);
+    }
+
+    // A timer without the bus still holds its folder: a second start there, with a bus or
+    // without, says so in one line and ends, and the first runs on with its Timer.ini as it was.
+    void secondTimerInAFolderIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("secondHasBus");
+        QTest::newRow("no options, no bus") << QStringList{} << false;
+        QTest::newRow("a time, no bus") << QStringList{"5m"} << false;
+        QTest::newRow("a time, with a bus") << QStringList{"5m"} << true;
+    }
+    void secondTimerInAFolderIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, secondHasBus);
+        stop(timer);
+        QVERIFY(startTimer(timer, program(), {}, withoutBus()));
+        const QString setTime = desktop.savedKey("SetTime");
+        QVERIFY(setTime != "0:05:00");
+
+        const Outcome second =
+            invoke(program(), arguments, secondHasBus ? environment : withoutBus());
+        QCOMPARE(second.exitCode, 1);
+        QCOMPARE(second.out, QString());
+        // Qt's own warnings may come first once a window system was reached.
+        QStringList said;
+        for (const QString& line : second.err.split('\n'))
+            if (line.startsWith(PROGRAM_NAME ": ")) said << line;
+        QCOMPARE(said, QStringList{PROGRAM_NAME ": a timer already runs in this program's folder "
+                                                "but cannot be reached"});
+        QVERIFY(timer.state() == QProcess::Running);
+        QCOMPARE(desktop.savedKey("SetTime"), setTime);
+        stop(timer);
+    }
+
+    // A timer that was killed leaves its lock behind; the next start takes it over.
+    void aDeadTimersLockDoesNotBlock() {
+        stop(timer);
+        QVERIFY(startTimer(timer, program(), {}, withoutBus()));
+        timer.kill();  // SIGKILL: no chance to remove the lock
+        QVERIFY(timer.waitForFinished());
+        QVERIFY(QFile::exists(desktop.filePath("Timer.lock")));
+
+        QVERIFY(startTimer(timer, program(), {}, withoutBus()));
         stop(timer);
     }
 

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 
 using mGlobal::State;
@@ -161,6 +162,29 @@ private slots:
         // The countdown went on meanwhile, and no setting was saved by Cancel.
         QVERIFY(form->t.isActive());
         QCOMPARE(State.SetTime, 3);
+    }
+
+    // A start with no options looks for the timer: the window comes back from behind the
+    // active one, or from hidden, with the focus, and the countdown goes on as it was.
+    void raiseBringsTheWindowToTheFront_data() {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("behind another window") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void raiseBringsTheWindowToTheFront() {
+        QFETCH(bool, shownBefore);
+        if (shownBefore) form->show();
+        control->Go();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+        control->Raise();
+        QVERIFY(form->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QCOMPARE(shown(), "running 0:00:03");
+        QVERIFY(form->t.isActive());
     }
 };
 

@@ -1,0 +1,42 @@
+#include "remote/FolderLock.h"
+
+#include "remote/BusLog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace remote {
+
+FolderLock::FolderLock() = default;
+FolderLock::~FolderLock() = default;
+
+bool FolderLock::take() {
+    if (m_file) return m_free;
+    const QString folder = QCoreApplication::applicationDirPath();
+    m_file = std::make_unique<QLockFile>(folder + QStringLiteral("/Timer.lock"));
+    // A timer runs for hours: only its end, never the lock's age, frees the lock.
+    m_file->setStaleLockTime(0);
+    m_free = m_file->tryLock();
+    if (m_free) return true;
+
+    // Not even a crashed timer's lock can be cleared from a read-only folder, and no timer
+    // can write Timer.ini there either.
+    const bool readOnly = !QFileInfo(folder).isWritable();
+    if (m_file->error() == QLockFile::LockFailedError && !readOnly) {
+        qint64 holder = 0;
+        m_file->getLockInfo(&holder, nullptr, nullptr);
+        qCDebug(lcBus, "%ls is held by the timer of process %lld",
+                qUtf16Printable(m_file->fileName()), holder);
+        return false;
+    }
+    qCWarning(lcBus, "cannot make %ls: %s; a second timer here would not be stopped",
+              qUtf16Printable(m_file->fileName()),
+              readOnly                                        ? "the folder is read-only"
+              : m_file->error() == QLockFile::PermissionError ? "no permission"
+                                                              : "unknown error");
+    m_free = true;
+    return true;
+}
+
+}  // namespace remote

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+class QLockFile;
+
+namespace remote {
+
+// Timer.lock beside Timer.ini, held by the timer of a program folder for as long as it runs.
+// The session bus finds a running timer only when both have a bus; the lock finds it always,
+// so that no second timer writes the same Timer.ini.
+class FolderLock {
+public:
+    FolderLock();
+    ~FolderLock();
+
+    // Takes the lock, or finds it taken by this invocation. False only while another timer
+    // holds it: a crashed timer's lock is taken over, and a folder where no lock can be made
+    // (read-only) runs the timer as it always did, since no other timer could hold one there.
+    bool take();
+
+private:
+    std::unique_ptr<QLockFile> m_file;
+    bool m_free = false;  // what take() found
+};
+
+}  // namespace remote
