@@ -1,9 +1,10 @@
 # Runs at install time, after the program: places the default cues beside it and the
-# launcher and icon in the user's data folder. VANDRELIX_CUES and VANDRELIX_APP are set by
-# the build.
-set(program_folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -DFROM=${VANDRELIX_CUES} -DTO=${program_folder}
-  -P "${VANDRELIX_APP}/../sounds/place_missing.cmake" COMMAND_ERROR_IS_FATAL ANY)
+# launcher and icon in the user's data folder, and lists each in the install manifest so an
+# uninstall finds them. VANDRELIX_CUES and VANDRELIX_APP are set by the build.
+set(FROM "${VANDRELIX_CUES}")
+set(TO "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+include("${VANDRELIX_APP}/../sounds/place_missing.cmake")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${DEFAULT_CUES})
 
 set(data "$ENV{XDG_DATA_HOME}")
 if(NOT data)
@@ -23,5 +24,6 @@ set(VANDRELIX_EXEC "${exec}")
 message(STATUS "Installing: ${data}/applications/vandrelix-timer.desktop")
 configure_file("${VANDRELIX_APP}/vandrelix-timer.desktop.in"
   "${data}/applications/vandrelix-timer.desktop" @ONLY)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${data}/applications/vandrelix-timer.desktop")
 file(INSTALL "${VANDRELIX_APP}/vandrelix-timer.svg"
   DESTINATION "${data}/icons/hicolor/scalable/apps")

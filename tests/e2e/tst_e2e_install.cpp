@@ -38,6 +38,16 @@ class InstallTest : public QObject {
                cmake.exitCode() == 0;
     }
 
+    // As tools/install --uninstall does, from the last install's manifest.
+    static bool uninstall() {
+        QProcess cmake;
+        cmake.setProcessChannelMode(QProcess::ForwardedChannels);
+        cmake.start("cmake", {"-DMANIFEST=" BUILD_DIR "/install_manifest.txt",
+                              "-DCUES=" DEFAULT_CUES, "-P", UNINSTALL_SCRIPT});
+        return cmake.waitForFinished(60000) && cmake.exitStatus() == QProcess::NormalExit &&
+               cmake.exitCode() == 0;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(desktop.setUp());
@@ -47,6 +57,20 @@ private slots:
         QVERIFY(install());
     }
     void cleanupTestCase() { desktop.tearDown(); }
+
+    // The manifest an uninstall works from names every file the install put in place.
+    void manifestListsEverything() {
+        QStringList expected = {
+            folder + "/vandrelix-timer", launcher,
+            root.filePath("share/icons/hicolor/scalable/apps/vandrelix-timer.svg")};
+        for (const QString& cue : Cues) expected << folder + '/' + cue;
+        QStringList listed = QString::fromUtf8(readAll(BUILD_DIR "/install_manifest.txt"))
+                                 .split('\n', Qt::SkipEmptyParts);
+        for (QString& path : listed) path = QDir::cleanPath(path);
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+    }
 
     void programCuesLauncherAndIcon() {
         QVERIFY(QFileInfo(folder + "/vandrelix-timer").isExecutable());
@@ -89,6 +113,25 @@ private slots:
         QVERIFY(install());
         QCOMPARE(readAll(folder + "/tick.wav"), QByteArray("my own tick"));
         QCOMPARE(readAll(folder + "/Timer.ini"), settings);
+    }
+
+    // Uninstalling takes away what the install put in place and leaves the user's own.
+    void uninstallLeavesOnlyTheUsersFiles() {
+        QVERIFY(QFile::exists(folder + "/Timer.ini"));
+        QVERIFY(uninstall());
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, (QStringList{"Timer.ini", "tick.wav"}));
+        QCOMPARE(readAll(folder + "/tick.wav"), QByteArray("my own tick"));
+        QVERIFY(!QFile::exists(launcher));
+        QVERIFY(
+            !QFile::exists(root.filePath("share/icons/hicolor/scalable/apps/vandrelix-timer.svg")));
+
+        // Without the user's files, the folder goes too.
+        QVERIFY(QFile::remove(folder + "/Timer.ini") && QFile::remove(folder + "/tick.wav"));
+        QVERIFY(install());
+        QVERIFY(uninstall());
+        QVERIFY(!QFileInfo::exists(folder));
     }
 };
 
