@@ -27,6 +27,7 @@ struct TimerState {
     QString PopMessage;
     QString PausedMessage;
     bool IsSilent = false;
+    bool IsOvertime = false;  // count up past zero instead of stopping there
     bool IsWarning = false;
     bool HasSoundDevice = false;
     bool IsTicking = false;  // the warning time was reached in this run

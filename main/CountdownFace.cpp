@@ -12,6 +12,8 @@ QString stateName(State state) {
             return QStringLiteral("paused");
         case State::Expired:
             return QStringLiteral("expired");
+        case State::Overtime:
+            return QStringLiteral("overtime");
     }
     return {};
 }

@@ -10,9 +10,10 @@ class QObject;
 namespace countdown {
 
 // Ready, paused and expired all stand still; what stopped the clock last tells them apart.
-enum class State { Ready, Running, Paused, Expired };
+// Overtime runs on past zero, counting the time over, when the user asked for that.
+enum class State { Ready, Running, Paused, Expired, Overtime };
 
-// "ready", "running", "paused" or "expired", as the bus and the page tell it.
+// "ready", "running", "paused", "expired" or "overtime", as the bus and the page tell it.
 QString stateName(State state);
 
 // What the command line, the bus and the page see of the countdown window: its buttons and
@@ -25,6 +26,10 @@ public:
     virtual void reset() = 0;
     // Stores the time to count down from as the console's Save does, and resets to it.
     virtual void setStartTime(int seconds) = 0;
+    // Changes the remaining time by a signed amount, never the set time: at most 23:59:59,
+    // never below 0:00:01 by taking away, and nothing taken at zero or past it. Added past
+    // zero it pays off the time over first; added to a clock stopped at zero it runs again.
+    virtual void addTime(int seconds) = 0;
     // Opens the console modally, or brings forward the one already open.
     virtual void showConsole() = 0;
     // Shows the window above the others, on the desktop the user is on, with the focus.
@@ -37,6 +42,8 @@ public:
     virtual int remainingTime() const = 0;
     virtual int startTime() const = 0;
     virtual int warnTime() const = 0;
+    // Seconds counted past zero, 0 to 86399; 0 until the clock has passed zero.
+    virtual int overtime() const = 0;
     // The warning time was reached in this run.
     virtual bool isTicking() const = 0;
     // The time label: the time, or the paused or times-up message, in white or red.

@@ -108,11 +108,13 @@ void Main::Form_Load() {
     ReadSetting(State.IsSticky, keys::IsSticky, parseTruth);
     ReadSetting(State.StickyDistance, keys::StickyDistance, parseInt32);
     ReadSetting(State.IsSilent, keys::IsSilent, parseTruth);
+    ReadSetting(State.IsOvertime, keys::IsOvertime, parseTruth);
 
     mnuFullScreen->setChecked(State.IsFullScreen);
     mnuOnTop->setChecked(State.IsOnTop);
     mnuSticky->setChecked(State.IsSticky);
     mnuShhhh->setChecked(State.IsSilent);
+    mnuOvertime->setChecked(State.IsOvertime);
 
     mGlobal::SetLayout(*this, State.IsFullScreen);
     mGlobal::SetOnTop(*this, State.IsOnTop);

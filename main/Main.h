@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -38,6 +39,7 @@ public:
     void pause() override { bPause_Click(); }
     void reset() override { bReset_Click(); }
     void setStartTime(int seconds) override;
+    void addTime(int seconds) override;
     void showConsole() override;
     void bringToFront() override;
     void exit() override { mnuExit_Click(); }
@@ -47,6 +49,7 @@ public:
     int remainingTime() const override;
     int startTime() const override;
     int warnTime() const override;
+    int overtime() const override { return m_overtime.value_or(0); }
     bool isTicking() const override;
     QString shownText() const override { return lblTimer->text(); }
     QColor shownColour() const override { return forms::toQColor(m_timeColour); }
@@ -69,6 +72,7 @@ public:
     void mnuFullScreen_Click();
     void mnuSticky_Click();
     void mnuShhhh_Click();
+    void mnuOvertime_Click();
     void mnuControlPanel_Click();
     void mnuExit_Click();
 
@@ -103,6 +107,7 @@ public:
     QAction* mnuFullScreen;
     QAction* mnuSticky;
     QAction* mnuShhhh;
+    QAction* mnuOvertime;
     QAction* sep11;
     QAction* mnuControlPanel;
     QAction* sep12;
@@ -127,6 +132,7 @@ private:
     void ConnectMouse();
     void SnapToScreenEdges();
     void Expire();
+    void StepOvertime();
 
     void ShowInTimeLabels(const QString& text);
     void ColourTimeLabels(forms::Color colour);
@@ -135,4 +141,6 @@ private:
     countdown::State m_stoppedAs = countdown::State::Ready;
     forms::Color m_timeColour = forms::White;
     bool m_timesUpBoxOpen = false;
+    // Seconds past zero once the clock has counted on through it; empty otherwise.
+    std::optional<int> m_overtime;
 };

@@ -33,6 +33,7 @@ void Main::BuildMenu() {
     mnuFullScreen = addCheckable(mnuMenu, QStringLiteral("Full Screen mode"));
     mnuSticky = addCheckable(mnuMenu, QStringLiteral("Sticky"));
     mnuShhhh = addCheckable(mnuMenu, QStringLiteral("Shhhhh!"));
+    mnuOvertime = addCheckable(mnuMenu, QStringLiteral("Count past zero"));
     sep11 = mnuMenu->addSeparator();
     mnuControlPanel = mnuMenu->addAction(QStringLiteral("Control Panel"));
     sep12 = mnuMenu->addSeparator();
@@ -42,6 +43,7 @@ void Main::BuildMenu() {
     connect(mnuFullScreen, &QAction::triggered, this, &Main::mnuFullScreen_Click);
     connect(mnuSticky, &QAction::triggered, this, &Main::mnuSticky_Click);
     connect(mnuShhhh, &QAction::triggered, this, &Main::mnuShhhh_Click);
+    connect(mnuOvertime, &QAction::triggered, this, &Main::mnuOvertime_Click);
     connect(mnuControlPanel, &QAction::triggered, this, &Main::mnuControlPanel_Click);
     connect(mnuExit, &QAction::triggered, this, &Main::mnuExit_Click);
 
@@ -74,6 +76,12 @@ void Main::mnuSticky_Click() {
 void Main::mnuShhhh_Click() {
     State.IsSilent = mnuShhhh->isChecked();
     SaveTruth(settings::keys::IsSilent, State.IsSilent);
+}
+
+// Takes effect at the next zero; a clock already past it counts on until RESET.
+void Main::mnuOvertime_Click() {
+    State.IsOvertime = mnuOvertime->isChecked();
+    SaveTruth(settings::keys::IsOvertime, State.IsOvertime);
 }
 
 // The console could not stand above a topmost window.

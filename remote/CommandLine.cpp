@@ -37,10 +37,16 @@ void describe(QCommandLineParser& parser) {
                       QStringLiteral("Show the version and end.")});
     for (const ActionOption& o : ActionOptions)
         parser.addOption({QLatin1String(o.name), QLatin1String(o.description)});
+    parser.addOption({QStringLiteral("add"),
+                      QStringLiteral("Add DURATION to the remaining time, or take it away with a "
+                                     "minus: --add=1m, --add=-30s, --add=+1:00. The set time "
+                                     "stays."),
+                      QStringLiteral("DURATION")});
     parser.addOption(
         {QStringLiteral("status"),
          QStringLiteral("Print the state and remaining time of the running timer, as in "
-                        "\"running 0:12:34\"; starts none.")});
+                        "\"running 0:12:34\", or past zero the time over, as in \"overtime "
+                        "0:01:23\"; starts none.")});
     parser.addOption(
         {QStringLiteral("web"),
          QStringLiteral("Serve the running timer's page, on PORT when given as --web=PORT "
@@ -112,6 +118,11 @@ CommandLine parseCommandLine(const QStringList& given) {
             return bad(QStringLiteral("web port %1 is not a port; give a number from 1 to 65535")
                            .arg(quoted(text)));
         c.webPort = port;
+    }
+    for (const QString& text : parser.values(QStringLiteral("add"))) {
+        const TimeArgument amount = parseAmountArgument(text);
+        if (!amount.seconds) return bad(amount.error);
+        c.additions << *amount.seconds;
     }
     for (const QString& name : parser.optionNames())
         for (const ActionOption& o : ActionOptions)

@@ -16,6 +16,7 @@ struct CommandLine {
     bool status = false;
     std::optional<int> time;  // set it and start, before the actions
     QList<Action> actions;    // in the order given
+    QList<int> additions;     // signed seconds, in the order given, after the actions
     // Serve the timer's page: on this port, or the usual one; with webLan on every interface.
     bool web = false;
     std::optional<int> webPort;
@@ -23,7 +24,7 @@ struct CommandLine {
     QString error;  // one line, when the command line is bad; nothing else holds then
 
     // Asks something of a timer: the running one, or the one this invocation starts.
-    bool asksATimer() const { return time || !actions.isEmpty() || web; }
+    bool asksATimer() const { return time || !actions.isEmpty() || !additions.isEmpty() || web; }
 };
 
 // arguments: as QCoreApplication::arguments() gives them, the program first.

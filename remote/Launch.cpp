@@ -102,6 +102,8 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
               << std::pair{QStringLiteral("Go"), QVariantList{}};
     for (const CommandLine::Action action : commandLine.actions)
         calls << std::pair{QLatin1String(methodOf(action)), QVariantList{}};
+    for (const int seconds : commandLine.additions)
+        calls << std::pair{QStringLiteral("AddTime"), QVariantList{seconds}};
     // A start that asks nothing is the user looking for a timer hidden behind other windows.
     if (!commandLine.asksATimer() && !commandLine.status)
         calls << std::pair{QStringLiteral("Raise"), QVariantList{}};
@@ -125,7 +127,9 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
     }
     if (commandLine.status) {
         const auto state = property(bus, "State");
-        const auto time = property(bus, "RemainingTime");
+        // Past zero the remaining time stands at 0:00:00; the time over is what counts.
+        const auto time =
+            property(bus, state == QStringLiteral("overtime") ? "Overtime" : "RemainingTime");
         if (!state || !time) {
             complain(QStringLiteral("the running timer did not say how it stands"));
             return 1;
@@ -236,6 +240,7 @@ void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {
         // The same methods a later invocation would call over the bus.
         for (const CommandLine::Action action : commandLine.actions)
             QMetaObject::invokeMethod(&control, methodOf(action), Qt::DirectConnection);
+        for (const int seconds : commandLine.additions) control.AddTime(seconds);
     });
 }
 

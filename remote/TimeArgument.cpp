@@ -83,4 +83,15 @@ TimeArgument parseTimeArgument(const QString& text) {
                    QStringLiteral("is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m"));
 }
 
+TimeArgument parseAmountArgument(const QString& text) {
+    const QString t = text.trimmed();
+    const bool negative = t.startsWith(u'-');
+    const QString magnitude = negative || t.startsWith(u'+') ? t.mid(1) : t;
+    // The sign is taken off here, so "--5" or "+-5" reads as a negative time and fails.
+    const TimeArgument parsed = parseTimeArgument(magnitude);
+    if (!parsed.seconds)
+        return {std::nullopt, QStringLiteral("cannot add %1: %2").arg(quoted(text), parsed.error)};
+    return {negative ? -*parsed.seconds : *parsed.seconds, {}};
+}
+
 }  // namespace remote

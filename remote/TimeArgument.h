@@ -15,6 +15,10 @@ struct TimeArgument {
 
 TimeArgument parseTimeArgument(const QString& text);
 
+// An amount to add to a running countdown: a time as above with an optional sign, "1m",
+// "-30s", "+1:00"; its seconds are negative when it takes time away.
+TimeArgument parseAmountArgument(const QString& text);
+
 // The text as it may stand in a one-line message: quoted, control characters shown as
 // '?', long texts cut short.
 QString quoted(const QString& text);

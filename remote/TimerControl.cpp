@@ -23,6 +23,10 @@ QString TimerControl::state() const {
     return countdown::stateName(m_face.state());
 }
 
+QString TimerControl::overtime() const {
+    return settings::formatTime(m_face.overtime());
+}
+
 void TimerControl::Go() {
     m_face.go();
 }
@@ -43,6 +47,10 @@ void TimerControl::SetTime(const QString& time) {
         return;
     }
     m_face.setStartTime(*parsed.seconds);
+}
+
+void TimerControl::AddTime(int seconds) {
+    m_face.addTime(seconds);
 }
 
 void TimerControl::ShowConsole() {

@@ -19,13 +19,15 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.vandrelix.Timer")
     Q_PROPERTY(QString RemainingTime READ remainingTime)
     Q_PROPERTY(QString State READ state)
+    Q_PROPERTY(QString Overtime READ overtime)
     Q_PROPERTY(QString Web READ web)
 
 public:
     explicit TimerControl(countdown::Face& face);
 
     QString remainingTime() const;  // "h:nn:ss"
-    QString state() const;          // "ready", "running", "paused" or "expired"
+    QString state() const;          // "ready", "running", "paused", "expired" or "overtime"
+    QString overtime() const;       // the time counted past zero, "0:00:00" before it
     // Where the timer serves its page and with which control token, as --status adds it;
     // empty when it serves none.
     QString web() const { return webLine ? webLine() : QString(); }
@@ -43,6 +45,8 @@ public slots:
     // Stores the set time as the console's Save does and resets the countdown to it. A time
     // that does not read changes nothing; a caller on the bus gets an InvalidArgs error.
     Q_SCRIPTABLE void SetTime(const QString& time);
+    // Changes the remaining time by a signed number of seconds; the set time stays.
+    Q_SCRIPTABLE void AddTime(int seconds);
     Q_SCRIPTABLE void ShowConsole();
     // Brings the window to the front on the user's desktop, with the focus: what a start with
     // no options asks of the running timer.

@@ -28,10 +28,10 @@ namespace keys {
 namespace {
 
 constexpr std::array kAll{
-    SetTime,     WarnTime,    IsWarning,    TimesUpMessage, PausedMessage, IsPopMessage,
-    PopMessage,  IsOnTop,     IsFullScreen, IsSticky,       IsSilent,      Left,
-    Top,         PrefLeft,    PrefTop,      StickyDistance, TaskBarHeight, BigFontName,
-    BigFontBold, BigFontSize, LogoText,     WebPort,        WebLan,
+    SetTime,     WarnTime,    IsWarning,    TimesUpMessage, PausedMessage,  IsPopMessage,
+    PopMessage,  IsOnTop,     IsFullScreen, IsSticky,       IsSilent,       IsOvertime,
+    Left,        Top,         PrefLeft,     PrefTop,        StickyDistance, TaskBarHeight,
+    BigFontName, BigFontBold, BigFontSize,  LogoText,       WebPort,        WebLan,
 };
 
 // Names are compared as the file compares them, without regard to letter case.

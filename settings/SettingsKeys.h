@@ -39,6 +39,7 @@ inline constexpr SettingKey IsFullScreen{"Settings", "IsFullScreen", "False", Va
                                          true};
 inline constexpr SettingKey IsSticky{"Settings", "IsSticky", "True", ValueForm::Truth, true};
 inline constexpr SettingKey IsSilent{"Settings", "IsSilent", "False", ValueForm::Truth, true};
+inline constexpr SettingKey IsOvertime{"Settings", "IsOvertime", "False", ValueForm::Truth, true};
 inline constexpr SettingKey Left{"Settings", "Left", "0", ValueForm::Number, true};
 inline constexpr SettingKey Top{"Settings", "Top", "0", ValueForm::Number, true};
 inline constexpr SettingKey PrefLeft{"Settings", "PrefLeft", "1500", ValueForm::Number, true};

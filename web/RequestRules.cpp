@@ -3,6 +3,7 @@
 #include "web/ControlToken.h"
 
 #include <array>
+#include <optional>
 
 namespace web {
 
@@ -20,10 +21,26 @@ constexpr std::array Paths = {
     Path{"/", Route::Page, Method::Get},         Path{"/state", Route::State, Method::Get},
     Path{"/events", Route::Events, Method::Get}, Path{"/go", Route::Go, Method::Post},
     Path{"/pause", Route::Pause, Method::Post},  Path{"/reset", Route::Reset, Method::Post},
+    Path{"/add", Route::Add, Method::Post},
 };
 
 Verdict refuse(int status, const char* reason, Route route = Route::Page) {
-    return {status, route, QByteArray(reason), {}};
+    return {status, route, QByteArray(reason), {}, 0};
+}
+
+// "seconds=N" and nothing else, N a whole number with an optional minus that fits an int.
+std::optional<int> secondsOf(const QByteArray& query) {
+    static const QByteArray name = "seconds=";
+    if (!query.startsWith(name)) return std::nullopt;
+    const QByteArray digits = query.mid(name.size());
+    const qsizetype start = digits.startsWith('-') ? 1 : 0;
+    if (digits.size() == start || digits.size() - start > 10) return std::nullopt;
+    for (qsizetype i = start; i < digits.size(); ++i)
+        if (digits[i] < '0' || digits[i] > '9') return std::nullopt;
+    bool ok = false;
+    const int seconds = digits.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return seconds;
 }
 
 bool loopbackHost(const QByteArray& host, quint16 port) {
@@ -61,7 +78,14 @@ Verdict judge(const Request& request, const Rules& rules) {
         if (!hasToken || !isControlToken(QByteArrayView(given).sliced(bearer.size()), rules.token))
             return refuse(403, "the control token is missing or wrong", found->route);
     }
-    return {200, found->route, {}, {}};
+    if (found->route == Route::Add) {
+        const auto seconds = secondsOf(request.query);
+        if (!seconds)
+            return refuse(400, "give the seconds to add as /add?seconds=N, a whole number",
+                          found->route);
+        return {200, found->route, {}, {}, *seconds};
+    }
+    return {200, found->route, {}, {}, 0};
 }
 
 }  // namespace web

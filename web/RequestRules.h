@@ -4,12 +4,13 @@
 #include <QHttpServerRequest>
 #include <QString>
 
-// What the server may do with a request, from its method, path and a few headers alone:
+// What the server may do with a request, from its method, path, query and a few headers alone:
 // the page, the state and the live stream are for anyone who can reach the server; GO,
-// PAUSE and RESET need the run's control token; nothing is offered to other origins.
+// PAUSE, RESET and a change of the remaining time need the run's control token; nothing is
+// offered to other origins.
 namespace web {
 
-enum class Route { Page, State, Events, Go, Pause, Reset };
+enum class Route { Page, State, Events, Go, Pause, Reset, Add };
 
 struct Request {
     QHttpServerRequest::Method method = QHttpServerRequest::Method::Get;
@@ -18,6 +19,7 @@ struct Request {
     QByteArray origin;         // the Origin header, empty when missing
     QByteArray authorization;  // the Authorization header
     bool upgrade = false;      // asks to leave HTTP, as a WebSocket does
+    QByteArray query = {};     // after the '?', as sent; only /add reads it
 };
 
 struct Verdict {
@@ -25,6 +27,7 @@ struct Verdict {
     Route route = Route::Page;
     QByteArray reason;  // one line for the answer's body when refused
     QByteArray allow;   // for a 405, the methods the path takes
+    int seconds = 0;    // for /add, the signed amount its query gives
 };
 
 struct Rules {

@@ -6,15 +6,19 @@
 namespace web {
 
 QJsonObject TimerView::toJson() const {
-    return {{"state", state},       {"remaining", remaining}, {"setTime", setTime},
-            {"warnTime", warnTime}, {"isTicking", isTicking}, {"shown", shown},
-            {"colour", colour}};
+    QJsonObject json{{"state", state},       {"remaining", remaining}, {"setTime", setTime},
+                     {"warnTime", warnTime}, {"isTicking", isTicking}, {"shown", shown},
+                     {"colour", colour}};
+    if (!overtime.isEmpty()) json.insert("overtime", overtime);
+    return json;
 }
 
 TimerView viewOf(const countdown::Face& face) {
     TimerView v;
     v.state = countdown::stateName(face.state());
     v.remaining = settings::formatTime(face.remainingTime());
+    if (face.state() == countdown::State::Overtime || face.overtime() > 0)
+        v.overtime = settings::formatTime(face.overtime());
     v.setTime = settings::formatTime(face.startTime());
     v.warnTime = settings::formatTime(face.warnTime());
     v.isTicking = face.isTicking();

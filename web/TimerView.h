@@ -12,8 +12,10 @@ class Face;
 namespace web {
 
 struct TimerView {
-    QString state;      // ready, running, paused or expired
+    QString state;      // ready, running, paused, expired or overtime
     QString remaining;  // h:nn:ss
+    // h:nn:ss counted past zero; empty, and left out of the JSON, until the clock passes zero.
+    QString overtime;
     QString setTime;
     QString warnTime;
     bool isTicking = false;  // the warning time was reached in this run

@@ -88,7 +88,8 @@ int WebServer::viewers() const {
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     const Verdict verdict = judge(
         {request.method(), request.url().path(), request.value("host"), request.value("origin"),
-         request.value("authorization"), !request.value("upgrade").isEmpty()},
+         request.value("authorization"), !request.value("upgrade").isEmpty(),
+         request.url().query(QUrl::FullyEncoded).toUtf8()},
         m_rules);
     if (verdict.status != 200) {
         answer(request, socket, verdict.status, verdict.reason + '\n', "text/plain; charset=utf-8",
@@ -110,6 +111,9 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
             break;
         case Route::Reset:
             m_control.Reset();
+            break;
+        case Route::Add:
+            m_control.AddTime(verdict.seconds);
             break;
         case Route::State:
             break;

@@ -22,8 +22,8 @@ class TimerControl;
 namespace web {
 
 // The running timer over HTTP: the page, the state as JSON, a live stream of every change
-// of the countdown's time label (Server-Sent Events), and GO, PAUSE and RESET for holders of
-// the control token, as the remote control does them.
+// of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET and a change of the
+// remaining time for holders of the control token, as the remote control does them.
 class WebServer : public QAbstractHttpServer {
     Q_OBJECT
 

@@ -327,7 +327,7 @@ private slots:
     // ready clock shows the new set time, and PAUSE the new paused message.
     void consoleEditsAndSaves() {
         QVERIFY(!desktop.windowId.isEmpty());
-        QVERIFY(chooseFromMenu(timeArea().center(), 5));
+        QVERIFY(chooseFromMenu(timeArea().center(), 6));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);

@@ -22,7 +22,7 @@ class ConsoleEndToEndTest : public QObject {
                 },
                 10000))
             return {};
-        xdotool({"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down", "Return"});
+        xdotool({"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
         QString console;
         if (!QTest::qWaitFor(
                 [&] { return !(console = desktop.findWindow(" Timer Console")).isEmpty(); }, 10000))

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 
 namespace {
 
@@ -216,6 +217,13 @@ private slots:
             << QStringList{"5", "10"} << "two times given (\"5\" and \"10\"); give at most one";
         QTest::newRow("unknown option")
             << QStringList{"--reset", "--bogus"} << "unknown option \"--bogus\"";
+        QTest::newRow("nothing to add")
+            << QStringList{"--add=0"}
+            << "cannot add \"0\": time \"0\" must lie between 0:00:01 and 23:59:59";
+        QTest::newRow("unreadable amount, with an option")
+            << QStringList{"--go", "--add=-soon"}
+            << "cannot add \"-soon\": time \"soon\" is not a time; write 5, 5:30, 1:05:30, "
+               "90s, 10m or 1h30m";
     }
 
     void badInputChangesNothing() {
@@ -231,6 +239,40 @@ private slots:
         QCOMPARE(o.err, QString("%1: %2\n").arg(PROGRAM_NAME, error));
         QCOMPARE(status(), paused);
         QCOMPARE(fileBytes(desktop.filePath("Timer.ini")), before);
+    }
+
+    // --add changes what the paused timer holds, by a signed amount, and leaves the set time.
+    void addChangesTheRemainingTime() {
+        const QString paused = pausedTimer();
+        QVERIFY(!paused.isEmpty());
+        const int held =
+            QTime::fromString(paused.section(' ', 1), "H:mm:ss").msecsSinceStartOfDay();
+        const auto after = [&](int seconds) {
+            return "paused " +
+                   QTime::fromMSecsSinceStartOfDay(held + seconds * 1000).toString("H:mm:ss");
+        };
+        QCOMPARE(invoke({"--add=1m"}).exitCode, 0);
+        QCOMPARE(status(), after(60));
+        QCOMPARE(invoke({"--add=-30s", "--add=+1:00", "--status"}).out, after(90) + "\n");
+        QCOMPARE(desktop.savedKey("SetTime"), QString("0:10:00"));
+        QCOMPARE(invoke({"--reset", "--status"}).out, QString("ready 0:10:00\n"));
+    }
+
+    // Counting past zero, --status tells the time over, and added time pays it off first.
+    void overtimeTellsTheTimeOver() {
+        stop(timer);
+        clsINIFunctions ini;
+        ini.setINIfile(desktop.filePath("Timer.ini"));
+        ini.SaveKey("Settings", "IsOvertime", "True");
+        const auto countOff = qScopeGuard([&] { ini.SaveKey("Settings", "IsOvertime", "False"); });
+        QVERIFY(startTimer(timer, program(), {"0:00:02"}, environment));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            status().startsWith("overtime 0:00:0") && status() != "overtime 0:00:00",
+            qPrintable(status()), 20000);
+        const Outcome added = invoke({"--add=1m", "--status"});
+        QCOMPARE(added.exitCode, 0);
+        QVERIFY2(added.out.startsWith("running 0:00:5"), qPrintable(added.out));
+        stop(timer);
     }
 
     // The caller gets its answer while the console waits for the user, and the timer goes

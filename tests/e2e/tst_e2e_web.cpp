@@ -204,6 +204,20 @@ private slots:
         QVERIFY(browser.load(url));
     }
 
+    // With the token the page adds and takes away a minute; the set time stays.
+    void pageChangesTheRemainingTime() {
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QVERIFY(browser.load(url + "#token=" + token));
+        browser.evaluate("document.getElementById('more').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(invoke({"--status"}).out.section('\n', 0, 0),
+                                  QString("ready 0:01:06"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:01:06"), Wait);
+        browser.evaluate("document.getElementById('less').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:06"), Wait);
+        QCOMPARE(invoke({"--reset", "--status"}).out.section('\n', 0, 0), "ready 0:00:06");
+        QVERIFY(browser.load(url));
+    }
+
     void statusAndWebTellTheAddress() {
         const Outcome status = invoke({"--status"});
         QCOMPARE(status.exitCode, 0);

@@ -121,6 +121,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(desktop.savedKey("IsSilent"), QString("False"), 10000);
     }
 
+    void countPastZeroWritesItsChoiceAtOnce() {
+        QVERIFY(startAt({100, 200}));
+        QCOMPARE(desktop.savedKey("IsOvertime"), QString("none"));
+        QVERIFY(chooseFromMenu({180, 212}, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.savedKey("IsOvertime"), QString("True"), 10000);
+        QVERIFY(chooseFromMenu({180, 212}, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.savedKey("IsOvertime"), QString("False"), 10000);
+        // The entries after it keep their places.
+        QCOMPARE(desktop.savedKey("IsSilent"), QString("none"));
+    }
+
     void stickyOffLetsTheWindowStayNearAnEdge() {
         QVERIFY(startAt({300, 300}));
         QVERIFY(chooseFromMenu({380, 312}, 3));
@@ -172,7 +183,7 @@ private slots:
     void controlPanelLiftsAlwaysOnTopWhileOpen() {
         QVERIFY(startAt({100, 200}));
         QTRY_VERIFY_WITH_TIMEOUT(above(desktop.windowId), 10000);
-        QVERIFY(chooseFromMenu({180, 212}, 5));
+        QVERIFY(chooseFromMenu({180, 212}, 6));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);
@@ -204,7 +215,7 @@ private slots:
     void exitFromTheMenuWritesThePlace() {
         QVERIFY(startAt({100, 200}, "IsSticky=False\r\n"));
         QVERIFY(drag({180, 212}, {330, 252}));
-        QVERIFY(chooseFromMenu({330, 252}, 6));
+        QVERIFY(chooseFromMenu({330, 252}, 7));
         QVERIFY(desktop.program.waitForFinished(10000));
         QCOMPARE(desktop.program.exitCode(), 0);
         QCOMPARE(desktop.savedKey("Left"), QString("3750"));

@@ -12,6 +12,8 @@
 
 using mGlobal::State;
 
+Q_DECLARE_METATYPE(countdown::State)
+
 class ClockTest : public QObject {
     Q_OBJECT
 
@@ -32,6 +34,12 @@ class ClockTest : public QObject {
     void step() {
         ++clock.now;
         form->t_Timer();
+    }
+
+    // As step, but t fires only while it is on, as the real timer does.
+    void secondPasses() {
+        ++clock.now;
+        if (form->t.isActive()) form->t_Timer();
     }
 
     QString shown() const {
@@ -168,6 +176,216 @@ private slots:
         QCOMPARE(heard, expectedCues);
         QCOMPARE(colours, expectedColours);
         QCOMPARE(shown(), QString("TIME'S UP!"));
+    }
+
+    // GO at 0:00:03, then five steps: through zero and two seconds beyond it. Counting past
+    // zero, the clock runs on showing the time over in red, with no ticks; otherwise it stops.
+    void throughZero_data() {
+        QTest::addColumn<bool>("isOvertime");
+        QTest::addColumn<QString>("warnTime");
+        QTest::addColumn<QString>("timesUpMessage");
+        QTest::addColumn<bool>("isPopMessage");
+        QTest::addColumn<QStringList>("expectedShown");
+        QTest::addColumn<QString>("expectedColours");
+        QTest::addColumn<QStringList>("expectedCues");
+        QTest::addColumn<countdown::State>("expectedState");
+        const QString none;
+        const QStringList cues{"start.wav", "warning.wav", "tick.wav", "alarm.wav", none, none};
+        QTest::newRow("off: stops at zero")
+            << false << "0:00:02"
+            << "TIME'S UP!" << false << QStringList{"0:00:03",    "0:00:02",    "0:00:01",
+                                                    "TIME'S UP!", "TIME'S UP!", "TIME'S UP!"}
+            << "wrrrrr" << cues << countdown::State::Expired;
+        QTest::newRow("on: counts the time over")
+            << true << "0:00:02"
+            << "TIME'S UP!" << false
+            << QStringList{"0:00:03", "0:00:02", "0:00:01", "TIME'S UP!", "+0:00:01", "+0:00:02"}
+            << "wrrrrr" << cues << countdown::State::Overtime;
+        QTest::newRow("on, no warning in the run: red from the first second over")
+            << true << "0:00:05"
+            << "TIME'S UP!" << false
+            << QStringList{"0:00:03", "0:00:02", "0:00:01", "TIME'S UP!", "+0:00:01", "+0:00:02"}
+            << "wwwwrr" << QStringList{"start.wav", none, none, "alarm.wav", none, none}
+            << countdown::State::Overtime;
+        QTest::newRow("on, empty times-up message")
+            << true << "0:00:02"
+            << "" << false
+            << QStringList{"0:00:03", "0:00:02", "0:00:01", "0:00:00", "+0:00:01", "+0:00:02"}
+            << "wrrrrr" << cues << countdown::State::Overtime;
+        QTest::newRow("on, with the pop-up box")
+            << true << "0:00:02"
+            << "TIME'S UP!" << true
+            << QStringList{"0:00:03", "0:00:02", "0:00:01", "TIME'S UP!", "+0:00:01", "+0:00:02"}
+            << "wrrrrr" << cues << countdown::State::Overtime;
+    }
+    void throughZero() {
+        QFETCH(bool, isOvertime);
+        QFETCH(QString, warnTime);
+        QFETCH(QString, timesUpMessage);
+        QFETCH(bool, isPopMessage);
+        QFETCH(QStringList, expectedShown);
+        QFETCH(QString, expectedColours);
+        QFETCH(QStringList, expectedCues);
+        QFETCH(countdown::State, expectedState);
+        State.IsOvertime = isOvertime;
+        State.TimesUpMessage = timesUpMessage;
+        State.IsPopMessage = isPopMessage;
+        ready("0:00:03", warnTime.toLatin1());
+        bool runningDuringBox = false;
+        forms::setMessagePresenter([&](const forms::Message& m) {
+            messages->shown << m;
+            runningDuringBox = running();
+        });
+
+        QStringList seen, heard;
+        QString colours;
+        auto look = [&] {
+            seen << shown();
+            colours += colour();
+            heard << cues->names.join('+');
+            cues->names.clear();
+        };
+        form->bGo_Click();
+        look();
+        for (int second = 0; second < 5; ++second) {
+            secondPasses();
+            look();
+        }
+        QCOMPARE(seen, expectedShown);
+        QCOMPARE(colours, expectedColours);
+        QCOMPARE(heard, expectedCues);
+        QCOMPARE(form->state(), expectedState);
+        QCOMPARE(running(), isOvertime);
+        QCOMPARE(State.RemainingTime, 0);
+        QCOMPARE(form->overtime(), isOvertime ? 2 : 0);
+        QCOMPARE(messages->shown.size(), isPopMessage ? 1 : 0);
+        // The time over counts while the box waits for the user.
+        if (isPopMessage) QCOMPARE(runningDuringBox, isOvertime);
+    }
+
+    // Past zero, PAUSE holds the time over, GO counts on from it, RESET ends it.
+    void buttonsPastZero() {
+        State.IsOvertime = true;
+        ready("0:00:01", "0:00:00");
+        form->bGo_Click();
+        secondPasses();
+        secondPasses();
+        QCOMPARE(shown(), "+0:00:01");
+        cues->names.clear();
+
+        form->bPause_Click();
+        QCOMPARE(shown(), "PAUSED");
+        QCOMPARE(colour(), 'r');
+        QCOMPARE(form->state(), countdown::State::Paused);
+        QVERIFY(!running());
+        secondPasses();
+        QCOMPARE(shown(), "PAUSED");
+
+        form->bGo_Click();
+        QCOMPARE(shown(), "+0:00:01");
+        QCOMPARE(form->state(), countdown::State::Overtime);
+        QVERIFY(running());
+        secondPasses();
+        QCOMPARE(shown(), "+0:00:02");
+        form->bGo_Click();  // while counting on: the start cue, and on from where it was
+        secondPasses();
+        QCOMPARE(shown(), "+0:00:03");
+        QCOMPARE(cues->names, (QStringList{"pause.wav", "start.wav", "start.wav"}));
+
+        form->bReset_Click();
+        QCOMPARE(shown(), "0:00:01");
+        QCOMPARE(colour(), 'w');
+        QCOMPARE(form->state(), countdown::State::Ready);
+        QCOMPARE(form->overtime(), 0);
+        QVERIFY(!running());
+        // The next run passes zero afresh.
+        form->bGo_Click();
+        secondPasses();
+        secondPasses();
+        QCOMPARE(shown(), "+0:00:01");
+    }
+
+    // A signed amount against each state of a clock set to 0:02:00, warning at 0:01:00: what
+    // shows, its colour, what the clock holds, whether it runs, and the cue of the next second.
+    // RESET always returns to the set time.
+    void addTime_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<QString>("expectedShown");
+        QTest::addColumn<QChar>("expectedColour");
+        QTest::addColumn<QString>("expectedHeld");  // the remaining time, or the time over
+        QTest::addColumn<bool>("expectedRunning");
+        QTest::addColumn<QString>("nextCue");
+        const QString none;
+        const QChar w('w'), r('r');
+        QTest::newRow("ready, +1:00")
+            << "ready" << 60 << "0:03:00" << w << "0:03:00" << false << none;
+        QTest::newRow("ready, -1:00: down to the warning")
+            << "ready" << -60 << "0:01:00" << r << "0:01:00" << false << none;
+        QTest::newRow("ready, -3h: at least a second")
+            << "ready" << -3 * 3600 << "0:00:01" << r << "0:00:01" << false << none;
+        QTest::newRow("ready, +23:59:59: at most 23:59:59")
+            << "ready" << 86399 << "23:59:59" << w << "23:59:59" << false << none;
+        QTest::newRow("running, +1:00")
+            << "running" << 60 << "0:02:59" << w << "0:02:59" << true << none;
+        QTest::newRow("running, -1:30: red and ticking at once")
+            << "running" << -90 << "0:00:29" << r << "0:00:29" << true << "tick.wav";
+        QTest::newRow("paused, +1:00: the message stays")
+            << "paused" << 60 << "PAUSED" << w << "0:02:59" << false << none;
+        QTest::newRow("paused, -1:30")
+            << "paused" << -90 << "PAUSED" << r << "0:00:29" << false << none;
+        QTest::newRow("warning, +1:00: white and silent again")
+            << "warning" << 60 << "0:01:59" << w << "0:01:59" << true << none;
+        QTest::newRow("warning, +0:01: at the warning time, still red")
+            << "warning" << 1 << "0:01:00" << r << "0:01:00" << true << "tick.wav";
+        QTest::newRow("warning, -2h: one second left, then zero")
+            << "warning" << -7200 << "0:00:01" << r << "0:00:01" << true << "alarm.wav";
+        QTest::newRow("expired, +1:00: runs again")
+            << "expired" << 60 << "0:01:00" << r << "0:01:00" << true << "tick.wav";
+        QTest::newRow("expired, +3:00: white")
+            << "expired" << 180 << "0:03:00" << w << "0:03:00" << true << none;
+        QTest::newRow("expired, -1:00: nothing")
+            << "expired" << -60 << "TIME'S UP!" << r << "0:00:00" << false << none;
+        QTest::newRow("overtime +0:00:30, +1:00: counts down the rest")
+            << "overtime" << 60 << "0:00:30" << r << "0:00:30" << true << "tick.wav";
+        QTest::newRow("overtime +0:02:00, +1:00: still over")
+            << "long overtime" << 60 << "+0:01:00" << r << "+0:01:00" << true << none;
+        QTest::newRow("overtime, -1:00: nothing")
+            << "overtime" << -60 << "+0:00:30" << r << "+0:00:30" << true << none;
+    }
+    void addTime() {
+        QFETCH(QString, from);
+        QFETCH(int, amount);
+        QFETCH(QString, expectedShown);
+        QFETCH(QChar, expectedColour);
+        QFETCH(QString, expectedHeld);
+        QFETCH(bool, expectedRunning);
+        QFETCH(QString, nextCue);
+        State.IsOvertime = from.endsWith("overtime");
+        ready("0:02:00", "0:01:00");
+        const QMap<QString, int> seconds = {
+            {"ready", 0},     {"running", 1},    {"paused", 1},         {"warning", 61},
+            {"expired", 120}, {"overtime", 150}, {"long overtime", 240}};
+        if (from != "ready") form->bGo_Click();
+        for (int i = 0; i < seconds.value(from); ++i) secondPasses();
+        if (from == "paused") form->bPause_Click();
+        cues->names.clear();
+
+        form->addTime(amount);
+        QCOMPARE(shown(), expectedShown);
+        QCOMPARE(colour(), expectedColour);
+        QCOMPARE(form->overtime() > 0 ? "+" + settings::formatTime(form->overtime())
+                                      : settings::formatTime(State.RemainingTime),
+                 expectedHeld);
+        QCOMPARE(running(), expectedRunning);
+        QVERIFY(cues->names.isEmpty());
+        secondPasses();
+        QCOMPARE(cues->names, nextCue.isEmpty() ? QStringList() : QStringList{nextCue});
+
+        form->bReset_Click();
+        QCOMPARE(shown(), "0:02:00");
+        QCOMPARE(colour(), 'w');
+        QCOMPARE(State.SetTime, 120);
     }
 
     // A PAUSE or RESET clicked while GO lets events run stays in force: GO leaves the
@@ -369,6 +587,20 @@ private slots:
             QCOMPARE(messages->shown.size(), go);
         }
         QCOMPARE(cues->names, (QStringList{"alarm.wav", "alarm.wav"}));
+    }
+
+    // Counting past zero, a set time of 0:00:00 goes straight to the times-up message and
+    // counts the time over from there.
+    void goWithNothingLeftCountsOver() {
+        State.IsOvertime = true;
+        ready("0:00:00", "0:00:00");
+        form->bGo_Click();
+        QCOMPARE(shown(), "TIME'S UP!");
+        QCOMPARE(form->state(), countdown::State::Overtime);
+        secondPasses();
+        QCOMPARE(shown(), "+0:00:01");
+        QCOMPARE(colour(), 'r');
+        QCOMPARE(cues->names, QStringList{"alarm.wav"});
     }
 
     // The bus and the page can reset and start the clock while the times-up box waits; the

@@ -235,7 +235,8 @@ private slots:
                         : action->isCheckable() ? "[ ] " + action->text()
                                                 : action->text());
         QCOMPARE(entries, QStringList({"[ ] Always on top", "[ ] Full Screen mode", "[ ] Sticky",
-                                       "[ ] Shhhhh!", "-", "Control Panel", "-", "Exit"}));
+                                       "[ ] Shhhhh!", "[ ] Count past zero", "-", "Control Panel",
+                                       "-", "Exit"}));
     }
 
     // Each choice is in the file as soon as it is made, and the mark always shows the flag.
@@ -249,6 +250,8 @@ private slots:
                                 << "IsSticky" << true;
         QTest::newRow("Shhhhh!") << "Shhhhh!"
                                  << "IsSilent" << false;
+        QTest::newRow("Count past zero") << "Count past zero"
+                                         << "IsOvertime" << false;
     }
     void toggles() {
         QFETCH(QString, text);
@@ -257,7 +260,8 @@ private slots:
         load("[Settings]\nLeft=1500\nTop=3000\n");
         const QMap<QString, bool*> flags = {{"IsOnTop", &State.IsOnTop},
                                             {"IsSticky", &State.IsSticky},
-                                            {"IsSilent", &State.IsSilent}};
+                                            {"IsSilent", &State.IsSilent},
+                                            {"IsOvertime", &State.IsOvertime}};
         bool& flag = *flags.value(key);
         QAction* action = entry(text);
         QVERIFY(action);

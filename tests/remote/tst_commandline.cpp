@@ -11,7 +11,8 @@ namespace {
 QString described(const remote::CommandLine& c) {
     if (!c.error.isEmpty()) {
         // Nothing else may hold beside an error, or a caller could act on half of it.
-        if (c.help || c.version || c.status || c.time || !c.actions.isEmpty() || c.web)
+        if (c.help || c.version || c.status || c.time || !c.actions.isEmpty() ||
+            !c.additions.isEmpty() || c.web)
             return "error with more: " + c.error;
         return "error: " + c.error;
     }
@@ -21,6 +22,7 @@ QString described(const remote::CommandLine& c) {
     if (c.version) parts << "version";
     if (c.time) parts << QString("time=%1").arg(*c.time);
     for (const auto action : c.actions) parts << names[int(action)];
+    for (const int seconds : c.additions) parts << QString("add=%1").arg(seconds);
     if (c.status) parts << "status";
     if (c.web)
         parts << QString("web%1%2")
@@ -151,6 +153,48 @@ private slots:
             << QStringList{"--", "--web=80"} << "error: time \"--web=80\" is negative";
     }
 
+    // --add takes the time forms with a sign; each amount goes after the actions.
+    void additions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("minutes") << QStringList{"--add=1m"} << "add=60";
+        QTest::newRow("taken away") << QStringList{"--add=-30s"} << "add=-30";
+        QTest::newRow("plus sign, minutes and seconds") << QStringList{"--add=+1:00"} << "add=60";
+        QTest::newRow("hours") << QStringList{"--add=-1:05:30"} << "add=-3930";
+        QTest::newRow("as a separate value") << QStringList{"--add", "90s"} << "add=90";
+        QTest::newRow("most") << QStringList{"--add=-23:59:59"} << "add=-86399";
+        QTest::newRow("twice, with actions")
+            << QStringList{"--add=1m", "--go", "--add=-5"} << "go add=60 add=-300";
+        const char* unreadable = "is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m";
+        QTest::newRow("nothing to add")
+            << QStringList{"--add=0"}
+            << "error: cannot add \"0\": time \"0\" must lie between 0:00:01 and 23:59:59";
+        QTest::newRow("a day") << QStringList{"--add=+24h"}
+                               << "error: cannot add \"+24h\": time \"24h\" must lie between "
+                                  "0:00:01 and 23:59:59";
+        QTest::newRow("two signs")
+            << QStringList{"--add=--5"} << "error: cannot add \"--5\": time \"-5\" is negative";
+        QTest::newRow("no number")
+            << QStringList{"--add=-"} << "error: cannot add \"-\": the time is empty";
+        QTest::newRow("empty") << QStringList{"--add="}
+                               << "error: cannot add \"\": the time is empty";
+        QTest::newRow("words")
+            << QStringList{"--add=soon"}
+            << QString("error: cannot add \"soon\": time \"soon\" %1").arg(unreadable);
+        QTest::newRow("no value") << QStringList{"--add"} << "error: missing value after '--add'";
+        QTest::newRow("bad beside good")
+            << QStringList{"--go", "--add=1m", "--add=1:75"}
+            << "error: cannot add \"1:75\": time \"1:75\" has seconds beyond 59";
+    }
+    void additions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        arguments.prepend("vandrelix-timer");
+        const remote::CommandLine c = remote::parseCommandLine(arguments);
+        QCOMPARE(described(c), expected);
+        QCOMPARE(c.asksATimer(), c.error.isEmpty());
+    }
+
     void commandLines() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
@@ -160,8 +204,9 @@ private slots:
 
     void helpNamesEveryOption() {
         const QString help = remote::helpText();
-        for (const char* option : {"--help", "--version", "--go", "--pause", "--reset", "--console",
-                                   "--exit", "--status", "[time]", "1h30m", "--web", "--web-lan"})
+        for (const char* option :
+             {"--help", "--version", "--go", "--pause", "--reset", "--console", "--exit",
+              "--status", "[time]", "1h30m", "--web", "--web-lan", "--add"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -77,6 +77,44 @@ private slots:
                                                 {"ready", "0:00:03"}}));
     }
 
+    // Past zero the remaining time stays at zero and the time over is a property of its own.
+    void overtimeAsTheBusTellsIt() {
+        State.IsOvertime = true;
+        auto told = [&] { return shown() + ' ' + control->property("Overtime").toString(); };
+        QCOMPARE(told(), "ready 0:00:03 0:00:00");
+        control->Go();
+        for (int i = 0; i < 3; ++i) step();
+        QCOMPARE(told(), "overtime 0:00:00 0:00:00");
+        step();
+        step();
+        QCOMPARE(told(), "overtime 0:00:00 0:00:02");
+        control->Pause();
+        QCOMPARE(told(), "paused 0:00:00 0:00:02");
+        control->Go();
+        step();
+        QCOMPARE(told(), "overtime 0:00:00 0:00:03");
+        control->Reset();
+        QCOMPARE(told(), "ready 0:00:03 0:00:00");
+    }
+
+    // AddTime changes the remaining time alone: the set time and Timer.ini stay, and the
+    // change is announced.
+    void addTimeChangesTheRemainingTime() {
+        QSignalSpy changed(control.get(), &remote::TimerControl::Changed);
+        const QByteArray before = settingsFile();
+        control->AddTime(60);
+        QCOMPARE(shown(), "ready 0:01:03");
+        control->Go();
+        step();
+        control->AddTime(-30);
+        QCOMPARE(shown(), "running 0:00:32");
+        QCOMPARE(changed.last(), (QList<QVariant>{"running", "0:00:32"}));
+        QCOMPARE(State.SetTime, 3);
+        QCOMPARE(settingsFile(), before);
+        control->Reset();
+        QCOMPARE(shown(), "ready 0:00:03");
+    }
+
     // A pause and a save in the console while paused keep the clock paused; the state is
     // not read from the labels.
     void consoleSaveKeepsThePause() {

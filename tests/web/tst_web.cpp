@@ -226,6 +226,9 @@ private slots:
             QTest::addRow("GET %s", path)
                 << get << path << host << QByteArray() << token << false << 405;
         }
+        QTest::newRow("POST /add without a token")
+            << post << "/add" << host << QByteArray() << QByteArray() << false << 403;
+        QTest::newRow("GET /add") << get << "/add" << host << QByteArray() << token << false << 405;
         QTest::newRow("unknown path")
             << get << "/admin" << host << QByteArray() << QByteArray() << false << 404;
         QTest::newRow("path with a query's look")
@@ -306,6 +309,29 @@ private slots:
         QCOMPARE(s["remaining"].toString(), "0:00:00");
     }
 
+    // Past zero the state is "overtime", the time over shows in red, and "overtime" holds it.
+    void stateAsJsonPastZero() {
+        State.IsOvertime = true;
+        control->Go();
+        for (int i = 0; i < 5; ++i) step();
+        QJsonObject s = state();
+        QCOMPARE(s["state"].toString(), "overtime");
+        QCOMPARE(s["remaining"].toString(), "0:00:00");
+        QCOMPARE(s["overtime"].toString(), "0:00:00");
+        QCOMPARE(s["shown"].toString(), "TIME'S UP!");
+        for (int i = 0; i < 83; ++i) step();
+        s = state();
+        QCOMPARE(s["overtime"].toString(), "0:01:23");
+        QCOMPARE(s["shown"].toString(), "+0:01:23");
+        QCOMPARE(s["colour"].toString(), "#ff0000");
+        control->Pause();
+        s = state();
+        QCOMPARE(s["state"].toString(), "paused");
+        QCOMPARE(s["overtime"].toString(), "0:01:23");
+        control->Reset();
+        QVERIFY(!state().contains("overtime"));
+    }
+
     // Each control route with, without and with a wrong token: with it, exactly what the
     // remote control's method does, cues included; otherwise a 403 and nothing changes.
     void controlRoutes_data() {
@@ -367,6 +393,55 @@ private slots:
     }
 
     // Whatever a client sends, it gets a 4xx and the timer goes on as it was.
+    // POST /add?seconds=N changes the remaining time for a holder of the token; anything but
+    // one whole number is a 400, a missing token a 403, and neither changes anything.
+    void addRoute_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("withToken");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("after");
+        const QString unchanged = "running 0:00:04";
+        QTest::newRow("a minute more")
+            << QByteArray("/add?seconds=60") << true << 200 << "running 0:01:04";
+        QTest::newRow("taken away")
+            << QByteArray("/add?seconds=-2") << true << 200 << "running 0:00:02";
+        QTest::newRow("beyond a day")
+            << QByteArray("/add?seconds=2147483647") << true << 200 << "running 23:59:59";
+        QTest::newRow("without the token")
+            << QByteArray("/add?seconds=60") << false << 403 << unchanged;
+        QTest::newRow("token in the query")
+            << QByteArray("/add?seconds=60&token=TOKEN") << false << 403 << unchanged;
+        for (const char* query :
+             {"", "?", "?seconds=", "?seconds=1.5", "?seconds=abc", "?seconds=+5", "?seconds=--5",
+              "?seconds=60&seconds=60", "?seconds=60&token=TOKEN", "?secs=60",
+              "?seconds=2147483648", "?seconds=99999999999999999999"})
+            QTest::addRow("query \"%s\"", query)
+                << "/add" + QByteArray(query) << true << 400 << unchanged;
+    }
+    void addRoute() {
+        QFETCH(QByteArray, target);
+        QFETCH(bool, withToken);
+        QFETCH(int, status);
+        QFETCH(QString, after);
+        control->Go();
+        step();
+        cues->names.clear();
+        const QByteArray settings = settingsFile();
+        target.replace("TOKEN", server->token());
+        const QByteArray authorization =
+            withToken ? "Authorization: Bearer " + server->token() + "\r\n" : QByteArray();
+        const Reply reply =
+            exchange(request("POST", target, port(), authorization + "Content-Length: 0\r\n"));
+        QCOMPARE(reply.status, status);
+        if (status == 200)
+            QCOMPARE(QJsonDocument::fromJson(reply.body).object()["shown"].toString(),
+                     after.section(' ', 1));
+        QCOMPARE(shown(), after);
+        QCOMPARE(State.SetTime, 5);
+        QVERIFY(cues->names.isEmpty());
+        QCOMPARE(settingsFile(), settings);
+    }
+
     void badRequests_data() {
         QTest::addColumn<QByteArray>("bytes");  // TOKEN and PORT stand for the run's own
         QTest::addColumn<int>("status");
