@@ -14,6 +14,9 @@ constexpr int Longest = settings::kSecondsPerDay - 1;
 // Digits beyond this many can only be out of range; counting them could overflow.
 constexpr int MostDigits = 9;
 
+// Far more than any time needs; the patterns below need not see a caller's megabytes.
+constexpr int MostCharacters = 64;
+
 std::int64_t number(const QString& digits) {
     if (digits.size() > MostDigits) return std::int64_t(Longest) + 1;
     return digits.toLongLong();
@@ -49,6 +52,8 @@ TimeArgument parseTimeArgument(const QString& text) {
         QStringLiteral("^(?:([0-9]+) *h)? *(?:([0-9]+) *m)? *(?:([0-9]+) *s)?$"),
         QRegularExpression::CaseInsensitiveOption);
 
+    if (text.size() > MostCharacters)
+        return failure(text, QStringLiteral("is longer than %1 characters").arg(MostCharacters));
     const QString t = text.trimmed();
     if (t.isEmpty()) return {std::nullopt, QStringLiteral("the time is empty")};
     if (t.startsWith(u'-')) return failure(text, QStringLiteral("is negative"));

@@ -68,6 +68,13 @@ void TimerControl::Exit() {
 }
 
 QString TimerControl::ServeWeb(int port, bool lan) {
+    // 0 asks for the usual port; anything beyond 16 bits would be cut to another port.
+    if (port < 0 || port > 65535) {
+        const QString error = QStringLiteral("port %1 is not between 1 and 65535").arg(port);
+        qCDebug(lcBus, "ServeWeb refused: %ls", qUtf16Printable(error));
+        if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, error);
+        return {};
+    }
     QString error = QStringLiteral("this timer cannot serve a page");
     const QString line = serveWeb ? serveWeb(port, lan, error) : QString();
     if (line.isEmpty() && calledFromDBus()) sendErrorReply(QDBusError::Failed, error);

@@ -88,6 +88,10 @@ private slots:
                  "time \"\u0665\" is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m");
         // A message stays one line, whatever the text held.
         rejected("5\nm", "time \"5?m\" is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m");
+        // Refused before the patterns see it, however it goes on.
+        QTest::newRow("rejected: 1h and 200000 blanks")
+            << "1h" + QString(200000, u' ') << -1
+            << QString("time \"1h%1...\" is longer than 64 characters").arg(QString(38, u' '));
         rejected("1234567890123456789012345678901234567890abc",
                  "time \"1234567890123456789012345678901234567890...\" is not a time; write 5, "
                  "5:30, 1:05:30, 90s, 10m or 1h30m");

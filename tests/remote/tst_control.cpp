@@ -144,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("time");
         for (const char* time : {"1:75", "", "-5", "0", "24:00:00", "<b>5</b>"})
             QTest::newRow(time) << QString(time);
+        QTest::newRow("1h and 200000 blanks") << "1h" + QString(200000, u' ');
     }
     void badSetTimeChangesNothing() {
         QFETCH(QString, time);
@@ -174,6 +175,30 @@ private slots:
         QVERIFY(!why.isEmpty());
         QCOMPARE(log.lines(),
                  said ? QStringList{"vandrelix.bus: SetTime refused: " + why} : QStringList());
+    }
+
+    // A port the page could not have is refused before serving is tried: 70000 would be cut
+    // to 4464. 0 asks for the usual port.
+    void serveWebTakesOnlyRealPorts_data() {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("tried");
+        QTest::newRow("the usual port") << 0 << true;
+        QTest::newRow("lowest") << 1 << true;
+        QTest::newRow("highest") << 65535 << true;
+        QTest::newRow("beyond 16 bits") << 70000 << false;
+        QTest::newRow("negative") << -1 << false;
+    }
+    void serveWebTakesOnlyRealPorts() {
+        QFETCH(int, port);
+        QFETCH(bool, tried);
+        QList<int> asked;
+        control->serveWeb = [&](int p, bool, QString&) {
+            asked << p;
+            return QString("web http://127.0.0.1:%1/ token t").arg(p);
+        };
+        const QString line = control->ServeWeb(port, false);
+        QCOMPARE(asked, tried ? QList<int>{port} : QList<int>());
+        QCOMPARE(line.isEmpty(), !tried);
     }
 
     // The console waits for the user; the method must not. Asked twice, it opens once.
