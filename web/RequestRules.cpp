@@ -43,9 +43,11 @@ std::optional<int> secondsOf(const QByteArray& query) {
     return seconds;
 }
 
-bool loopbackHost(const QByteArray& host, quint16 port) {
+const QList<QByteArray> LoopbackNames = {"127.0.0.1", "localhost", "[::1]"};
+
+bool namesThisServer(const QByteArray& host, const QList<QByteArray>& names, quint16 port) {
     const QByteArray suffix = ':' + QByteArray::number(port);
-    for (const char* name : {"127.0.0.1", "localhost", "[::1]"})
+    for (const QByteArray& name : names)
         if (host.compare(name + suffix, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
@@ -60,8 +62,11 @@ Verdict judge(const Request& request, const Rules& rules) {
     // The live stream is plain HTTP; nothing here speaks another protocol.
     if (request.upgrade) return refuse(400, "no protocol upgrades here", found->route);
 
-    if (rules.localOnly && !loopbackHost(request.host, rules.port))
+    if (rules.localOnly && !namesThisServer(request.host, LoopbackNames, rules.port))
         return refuse(403, "this server answers only to its own loopback address", found->route);
+    if (!rules.localOnly && !namesThisServer(request.host, rules.ownNames, rules.port))
+        return refuse(403, "this server answers only to this machine's own names and addresses",
+                      found->route);
     if (request.method != found->method) {
         Verdict v = refuse(405, "method not allowed here", found->route);
         v.allow = found->method == Method::Get ? "GET" : "POST";

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHttpServerRequest>
+#include <QList>
 #include <QString>
 
 // What the server may do with a request, from its method, path, query and a few headers alone:
@@ -36,6 +37,9 @@ struct Rules {
     // Listening on the loopback address only: then a request must name that address, so a
     // page of another site whose name is made to point at this machine reads nothing.
     bool localOnly = true;
+    // On every interface, the same holds for the names and addresses of this machine given
+    // here (its address literals, IPv6 in brackets, "localhost", its host name).
+    QList<QByteArray> ownNames = {};
 };
 
 Verdict judge(const Request& request, const Rules& rules);

@@ -6,9 +6,11 @@
 #include "web/WebLog.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QNetworkInterface>
 #include <QTcpSocket>
 
 namespace web {
@@ -27,6 +29,19 @@ const std::initializer_list<std::pair<QByteArray, QByteArray>> CommonHeaders = {
 
 QByteArray json(const TimerView& view) {
     return QJsonDocument(view.toJson()).toJson(QJsonDocument::Compact);
+}
+
+// What a browser on the network may call this machine: its addresses and its own names. A
+// Host naming anything else is a page of another site whose name was pointed here.
+QList<QByteArray> thisMachinesNames() {
+    QList<QByteArray> names = {"localhost", QHostInfo::localHostName().toUtf8()};
+    for (QHostAddress address : QNetworkInterface::allAddresses()) {
+        address.setScopeId(QString());
+        const QByteArray literal = address.toString().toUtf8();
+        names << (address.protocol() == QAbstractSocket::IPv6Protocol ? '[' + literal + ']'
+                                                                      : literal);
+    }
+    return names;
 }
 
 QByteArray page() {
@@ -71,6 +86,7 @@ bool WebServer::start(quint16 port, bool lan, QString* error) {
     bind(listener);
     m_listener = listener;
     m_rules.localOnly = !lan;
+    if (lan) m_rules.ownNames = thisMachinesNames();
     m_rules.port = listener->serverPort();
     m_heartbeat.start();
     return true;

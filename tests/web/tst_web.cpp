@@ -14,6 +14,7 @@
 #include "web/WebServer.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -247,9 +248,19 @@ private slots:
                                       << QByteArray() << QByteArray() << false << 403;
         QTest::newRow("no Host") << get << "/state" << QByteArray() << QByteArray() << QByteArray()
                                  << false << 403;
-        QTest::newRow("any name on the network")
-            << get << "/state" << QByteArray("timer.local:8765") << QByteArray() << QByteArray()
-            << true << 200;
+        // On the network only this machine's own names and addresses: any other is a page of
+        // another site whose name was pointed here.
+        QTest::newRow("this machine's name on the network")
+            << get << "/state" << QByteArray("timer:8765") << QByteArray() << QByteArray() << true
+            << 200;
+        QTest::newRow("another name on the network")
+            << get << "/state" << QByteArray("evil.example:8765") << QByteArray() << QByteArray()
+            << true << 403;
+        QTest::newRow("this machine's address on the network, another port")
+            << get << "/state" << QByteArray("192.168.1.5:80") << QByteArray() << QByteArray()
+            << true << 403;
+        QTest::newRow("on the network, no Host")
+            << get << "/state" << QByteArray() << QByteArray() << QByteArray() << true << 403;
         QTest::newRow("on the network, from another site")
             << post << "/go" << QByteArray("192.168.1.5:8765") << QByteArray("http://evil.example")
             << token << true << 403;
@@ -266,7 +277,10 @@ private slots:
         QFETCH(QByteArray, authorization);
         QFETCH(bool, lan);
         QFETCH(int, status);
-        const web::Rules rules{"0123456789abcdef0123456789abcdef", 8765, !lan};
+        const web::Rules rules{"0123456789abcdef0123456789abcdef",
+                               8765,
+                               !lan,
+                               {"localhost", "timer", "192.168.1.5", "[fe80::1]"}};
         const web::Verdict verdict =
             web::judge({Method(method), path, host, origin, authorization, false}, rules);
         QCOMPARE(verdict.status, status);
@@ -704,6 +718,25 @@ private slots:
         QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
         control->Go();
         QCOMPARE(viewer.events(2).last()["state"].toString(), "running");
+    }
+
+    // On every interface the server still answers only to names of this machine.
+    void onTheNetworkOnlyThisMachinesNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("status");
+        QTest::newRow("its loopback address") << QByteArray("127.0.0.1") << 200;
+        QTest::newRow("localhost") << QByteArray("LocalHost") << 200;
+        QTest::newRow("its host name") << QHostInfo::localHostName().toUtf8() << 200;
+        QTest::newRow("a name pointed here") << QByteArray("evil.example") << 403;
+    }
+    void onTheNetworkOnlyThisMachinesNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(int, status);
+        server = std::make_unique<web::WebServer>(*form, *control);
+        QVERIFY(server->start(0, true, nullptr));
+        const Reply reply = exchange("GET /state HTTP/1.1\r\nHost: " + name + ':' +
+                                     QByteArray::number(port()) + "\r\n\r\n");
+        QCOMPARE(reply.status, status);
     }
 
     void portInUse() {
