@@ -97,7 +97,9 @@ void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
     if (line.isEmpty())
         say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + error +
                         QStringLiteral("; the timer runs without it"));
-    else
+    // The token goes only where it was asked for: a start from Timer.ini's [Web] section may be
+    // a launcher's, whose output ends up in the session's log. --status prints it on demand.
+    else if (commandLine.web)
         say(stdout, line);
 }
 

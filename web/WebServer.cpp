@@ -5,6 +5,7 @@
 #include "web/ControlToken.h"
 #include "web/WebLog.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHostInfo>
 #include <QHttpServerResponder>
@@ -47,6 +48,18 @@ QList<QByteArray> thisMachinesNames() {
 QByteArray page() {
     QFile file(QStringLiteral(":/web/Page.html"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page is whole in itself: no other address serves it anything, and of inline script
+// only its own runs, named by its hash.
+QByteArray pagePolicy(const QByteArray& html) {
+    const qsizetype open = html.indexOf("<script>"), close = html.indexOf("</script>");
+    const QByteArray script =
+        open >= 0 && close > open ? html.mid(open + 8, close - open - 8) : QByteArray();
+    const QByteArray hash = QCryptographicHash::hash(script, QCryptographicHash::Sha256).toBase64();
+    return "default-src 'none'; script-src 'sha256-" + hash +
+           "'; style-src 'unsafe-inline'; connect-src 'self'; base-uri 'none'; "
+           "form-action 'none'; frame-ancestors 'none'";
 }
 
 QByteArray methodName(QHttpServerRequest::Method method) {
@@ -159,11 +172,7 @@ void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, in
     responder.writeStatusLine(Status(status));
     responder.writeHeaders(CommonHeaders);
     if (status == 200 && type.startsWith("text/html"))
-        // The page is whole in itself: no other address serves it anything.
-        responder.writeHeader("Content-Security-Policy",
-                              "default-src 'none'; script-src 'unsafe-inline'; "
-                              "style-src 'unsafe-inline'; connect-src 'self'; "
-                              "base-uri 'none'; form-action 'none'; frame-ancestors 'none'");
+        responder.writeHeader("Content-Security-Policy", pagePolicy(body));
     if (!allow.isEmpty()) responder.writeHeader("Allow", allow);
     responder.writeHeader("Content-Type", type);
     responder.writeHeader("Content-Length", QByteArray::number(body.size()));

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -82,9 +83,12 @@ bool Browser::load(const QString& url) {
     // A new fragment alone would not load the page again.
     call("Page.navigate", {{"url", "about:blank"}});
     call("Page.navigate", {{"url", url}});
+    // The page may take the fragment off the address once it has read it.
+    const QString withoutFragment = QUrl(url).adjusted(QUrl::RemoveFragment).toString();
     return QTest::qWaitFor(
         [&] {
-            return evaluate("location.href") == url &&
+            const QString href = evaluate("location.href").toString();
+            return (href == url || href == withoutFragment) &&
                    evaluate("document.readyState") == "complete";
         },
         Wait);

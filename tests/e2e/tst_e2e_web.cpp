@@ -188,6 +188,8 @@ private slots:
         QCOMPARE(invoke({"--reset"}).exitCode, 0);
         QVERIFY(browser.load(url + "#token=" + token));
         QCOMPARE(browser.evaluate("document.getElementById('desk').hidden").toBool(), false);
+        // Read once, the token leaves the address bar and the history.
+        QCOMPARE(browser.evaluate("location.href").toString(), url);
         browser.evaluate("document.getElementById('go').click()");
         QTRY_VERIFY_WITH_TIMEOUT(invoke({"--status"}).out.startsWith("running"), Wait);
         browser.evaluate("document.getElementById('pause').click()");

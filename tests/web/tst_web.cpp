@@ -13,6 +13,7 @@
 #include "web/Serving.h"
 #include "web/WebServer.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonDocument>
@@ -286,6 +287,21 @@ private slots:
         QCOMPARE(verdict.status, status);
         QCOMPARE(verdict.reason.isEmpty(), status == 200);
         QCOMPARE(verdict.allow.isEmpty(), status != 405);
+    }
+
+    // Of inline script the page's policy lets only its own run, named by its hash.
+    void pagePolicyNamesItsScript() {
+        const Reply reply = exchange(request("GET", "/", port()));
+        QCOMPARE(reply.status, 200);
+        const QByteArray policy = reply.header("content-security-policy");
+        const qsizetype open = reply.body.indexOf("<script>"),
+                        close = reply.body.indexOf("</script>");
+        QVERIFY(open > 0 && close > open);
+        const QByteArray script = reply.body.mid(open + 8, close - open - 8);
+        const QByteArray hash =
+            QCryptographicHash::hash(script, QCryptographicHash::Sha256).toBase64();
+        QVERIFY2(policy.contains("script-src 'sha256-" + hash + "';"), policy);
+        QVERIFY2(!policy.contains("script-src 'unsafe-inline'"), policy);
     }
 
     void stateAsJson() {
