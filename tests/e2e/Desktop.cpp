@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 QString xdotool(const QStringList& arguments) {
     QProcess process;
@@ -143,6 +144,17 @@ QString Desktop::findWindow(const QString& title) {
         pattern += c;
     }
     return xdotool({"search", "--onlyvisible", "--name", pattern + "$"}).section('\n', 0, 0);
+}
+
+QString Desktop::cover(QWindow& window) {
+    window.setTitle("Cover");
+    window.setGeometry(0, 0, 480, 320);
+    window.show();
+    QString id;
+    if (!QTest::qWaitFor([&] { return !(id = findWindow("Cover")).isEmpty(); }, 10000)) return {};
+    xdotool({"windowactivate", "--sync", id});
+    xdotool({"windowraise", id});
+    return id;
 }
 
 void Desktop::click(const QPoint& at, int button) {

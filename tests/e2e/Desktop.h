@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QWindow;
+
 // Runs xdotool to its end and gives what it printed.
 QString xdotool(const QStringList& arguments);
 
@@ -56,6 +58,9 @@ public:
     bool keptAbove(const QString& window);
     // The first visible window of the program with that title, or empty.
     QString findWindow(const QString& title);
+    // Shows a window of the test's own, titled "Cover", at (0, 0) and 480 x 320, activated and
+    // raised above the others; gives its id, or empty when it never showed.
+    QString cover(QWindow& window);
 
     void click(const QPoint& at, int button = 1);
     // Ends the program by its EXIT button on the compact window at that place; false when

@@ -246,13 +246,8 @@ private slots:
 
         Cover cover;
         cover.setFlag(Qt::FramelessWindowHint);
-        cover.setTitle("Cover");
-        cover.setGeometry(0, 0, 480, 320);
-        cover.show();
-        QString coverId;
-        QTRY_VERIFY_WITH_TIMEOUT(!(coverId = desktop.findWindow("Cover")).isEmpty(), 10000);
-        xdotool({"windowactivate", "--sync", coverId});
-        xdotool({"windowraise", coverId});
+        const QString coverId = desktop.cover(cover);
+        QVERIFY(!coverId.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(coverId), QRect(0, 0, 480, 320), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(magenta(grab(QRect(200, 20, 1, 1)).pixel(0, 0)), 10000);
 

@@ -320,13 +320,8 @@ private slots:
         }
         const QString userDesktop = xdotool({"get_desktop"});
         QRasterWindow cover;
-        cover.setTitle("Cover");
-        cover.setGeometry(0, 0, 480, 320);
-        cover.show();
-        QString coverId;
-        QTRY_VERIFY_WITH_TIMEOUT(!(coverId = desktop.findWindow("Cover")).isEmpty(), 10000);
-        xdotool({"windowactivate", "--sync", coverId});
-        xdotool({"windowraise", coverId});
+        const QString coverId = desktop.cover(cover);
+        QVERIFY(!coverId.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(coverId, strip), 10000);
         QCOMPARE(xdotool({"getactivewindow"}), coverId);
 
