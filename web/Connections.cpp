@@ -3,6 +3,12 @@
 #include "web/WebLog.h"
 
 #include <QTcpSocket>
+#include <numeric>
+
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace web {
 
@@ -20,24 +26,50 @@ const char* reasonPhrase(int status) {
     return "Error";
 }
 
+// Bytes the system holds for the client, sent and not yet acknowledged or not yet sent: they
+// stay once the client stops reading and its window closes.
+qint64 heldBySystem(const QTcpSocket& socket) {
+#ifdef Q_OS_LINUX
+    int bytes = 0;
+    if (::ioctl(int(socket.socketDescriptor()), SIOCOUTQ, &bytes) == 0) return bytes;
+#else
+    Q_UNUSED(socket);
+#endif
+    return 0;
+}
+
 }  // namespace
 
+int shareOfOnePeer(int limit) {
+    return std::max(1, limit / 4);
+}
+
+QString peerKey(const QAbstractSocket& socket) {
+    QHostAddress address = socket.peerAddress();
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    if (mapped) address = QHostAddress(v4);
+    return address.isLoopback() ? QString() : address.toString();
+}
+
 ConnectionGuard::ConnectionGuard(QTcpSocket& socket, const Limits& limits)
-    : QObject(&socket), m_socket(socket), m_limits(limits) {
-    // Connected before the HTTP server's own slot, so the bytes are counted before it
-    // takes them.
+    : QObject(&socket), m_socket(socket), m_limits(limits), m_framing(limits.requestBytes) {
+    // Connected before the HTTP server's own slot, so the bytes are framed before it takes them.
     connect(&socket, &QTcpSocket::readyRead, this, &ConnectionGuard::received);
     connect(&socket, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState s) {
         if (s == QAbstractSocket::ClosingState) closing();
     });
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(m_limits.idle);
-    connect(&m_idle, &QTimer::timeout, this, [this] {
-        qCDebug(lcWeb, "closed %ls: silent for %lld ms", qUtf16Printable(peerOf(m_socket)),
-                qint64(m_limits.idle.count()));
+    // What waits unread is bounded by the limit on unanswered requests, with room for the
+    // request that passes it.
+    socket.setReadBufferSize(2 * m_limits.requestBytes);
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(m_limits.requestTime);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        qCDebug(lcWeb, "closed %ls: no whole request within %lld ms",
+                qUtf16Printable(peerOf(m_socket)), qint64(m_limits.requestTime.count()));
         m_socket.abort();
     });
-    m_idle.start();
+    m_deadline.start();
 }
 
 ConnectionGuard* ConnectionGuard::of(QTcpSocket* socket) {
@@ -46,31 +78,117 @@ ConnectionGuard* ConnectionGuard::of(QTcpSocket* socket) {
 }
 
 void ConnectionGuard::received() {
-    m_received += m_socket.bytesAvailable();
-    m_pending = true;
-    if (!m_stream) m_idle.start();
-    if (m_received > m_limits.requestBytes) {
-        // Dropped here, so the HTTP server's slot after this one finds nothing to gather.
+    if (m_refused || m_closing || m_stream) {
+        // Nothing more is read from a connection that streams or is on its way out.
+        m_socket.readAll();
+        return;
+    }
+    if (m_socket.bytesToWrite() > m_limits.queuedBytes) {
+        drop("answers wait unread");
+        return;
+    }
+    // Since the last look the HTTP server has either taken one request, and said so, or read
+    // everything there was into a request not yet whole.
+    if (!m_takenSinceReceived) m_unread = 0;
+    m_takenSinceReceived = false;
+    const qint64 available = m_socket.bytesAvailable();
+    const qint64 fresh = available - m_unread;
+    m_unread = available;
+    if (fresh > 0) {
+        const QByteArray bytes = m_socket.peek(available);
+        if (!m_framing.feed(QByteArrayView(bytes).sliced(bytes.size() - fresh))) {
+            // Dropped here, so the HTTP server's slot after this one finds nothing to gather.
+            m_socket.readAll();
+            m_refused = true;
+            refuse(m_socket, m_framing.fault().status, m_framing.fault().reason);
+            return;
+        }
+    }
+    const std::deque<FramedRequest>& whole = m_framing.whole();
+    const qint64 unanswered =
+        std::accumulate(whole.begin(), whole.end(), m_framing.partBytes(),
+                        [](qint64 sum, const FramedRequest& r) { return sum + r.bytes; });
+    if (unanswered > m_limits.requestBytes) {
         m_socket.readAll();
         m_refused = true;
         refuse(m_socket, 413, "request too large");
+        return;
     }
+    if (!whole.empty()) m_deadline.stop();
+}
+
+bool ConnectionGuard::take() {
+    m_unread = m_socket.bytesAvailable();
+    m_takenSinceReceived = true;
+    std::deque<FramedRequest>& whole = m_framing.whole();
+    if (!whole.empty()) {
+        m_closeAfterAnswer = whole.front().closeAfter;
+        whole.pop_front();
+    }
+    if (m_socket.bytesToWrite() > m_limits.queuedBytes) {
+        drop("answers wait unread");
+        return false;
+    }
+    return true;
 }
 
 void ConnectionGuard::answered() {
-    m_received = 0;
-    m_pending = false;
+    if (++m_answers >= m_limits.requestsPerConnection || m_closeAfterAnswer) {
+        // Goes once the answer is out; what else was sent is not read.
+        m_closing = true;
+        m_socket.readAll();
+        m_socket.disconnectFromHost();
+        return;
+    }
+    if (m_framing.whole().empty())
+        m_deadline.start();
+    else
+        m_deadline.stop();
 }
 
 void ConnectionGuard::becameStream() {
-    answered();
     m_stream = true;
-    m_idle.stop();
+    m_deadline.stop();
+    m_socket.readAll();
+    connect(&m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { m_sent += bytes; });
+    m_undrained.start();
+    m_drainCheck.setInterval(
+        std::max<std::chrono::milliseconds>(m_limits.drainTime / 6, std::chrono::milliseconds(20)));
+    connect(&m_drainCheck, &QTimer::timeout, this, &ConnectionGuard::checkDrain);
+    m_drainCheck.start();
+}
+
+void ConnectionGuard::checkDrain() {
+    const qint64 held = heldBySystem(m_socket);
+    const qint64 acknowledged = m_sent - held;
+    // Draining: nothing waits, or the client took some since the last look.
+    if ((held == 0 && m_socket.bytesToWrite() == 0) || acknowledged > m_acknowledged) {
+        m_acknowledged = acknowledged;
+        m_undrained.start();
+        return;
+    }
+    if (m_undrained.elapsed() < m_limits.drainTime.count()) return;
+    qCDebug(lcWeb, "dropped viewer %ls: %lld bytes unread for %lld ms",
+            qUtf16Printable(peerOf(m_socket)), held + m_socket.bytesToWrite(),
+            qint64(m_limits.drainTime.count()));
+    m_drainCheck.stop();
+    m_socket.abort();
+}
+
+void ConnectionGuard::drop(const char* why) {
+    qCDebug(lcWeb, "closed %ls: %s, %lld bytes of them", qUtf16Printable(peerOf(m_socket)), why,
+            m_socket.bytesToWrite());
+    m_refused = true;
+    m_socket.readAll();
+    // Not closed at once: the HTTP server may be about to read from it, and a closed socket
+    // would have it warn.
+    QMetaObject::invokeMethod(&m_socket, &QAbstractSocket::abort, Qt::QueuedConnection);
 }
 
 void ConnectionGuard::closing() {
     // The HTTP server closes a connection whose request it cannot read without answering.
-    if (m_pending && !m_refused && m_socket.bytesToWrite() == 0) {
+    const bool pending = m_framing.partBytes() > 0 || !m_framing.whole().empty();
+    if (pending && !m_closing && !m_refused && m_socket.bytesToWrite() == 0) {
         m_refused = true;
         refuse(m_socket, 400, "malformed request");
     }
@@ -95,15 +213,24 @@ void Listener::incomingConnection(qintptr descriptor) {
         delete socket;
         return;
     }
-    if (m_open >= m_limits.connections) {
+    const QString peer = peerKey(*socket);
+    const bool full = m_open >= m_limits.connections;
+    if (full ||
+        (!peer.isEmpty() && m_openByPeer.value(peer) >= shareOfOnePeer(m_limits.connections))) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        ConnectionGuard::refuse(*socket, 503, "too many connections; try again later");
+        ConnectionGuard::refuse(*socket, 503,
+                                full ? "too many connections; try again later"
+                                     : "too many connections from one address; try again later");
         // A client that never reads the refusal must not keep the socket.
-        QTimer::singleShot(m_limits.idle, socket, &QObject::deleteLater);
+        QTimer::singleShot(m_limits.requestTime, socket, &QObject::deleteLater);
         return;
     }
     ++m_open;
-    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+    if (!peer.isEmpty()) ++m_openByPeer[peer];
+    connect(socket, &QObject::destroyed, this, [this, peer] {
+        --m_open;
+        if (!peer.isEmpty() && --m_openByPeer[peer] == 0) m_openByPeer.remove(peer);
+    });
     new ConnectionGuard(*socket, m_limits);
     addPendingConnection(socket);
 }

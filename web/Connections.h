@@ -1,28 +1,45 @@
 #pragma once
 
+#include "web/RequestFraming.h"
+
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
 
+class QAbstractSocket;
 class QTcpSocket;
 
-// The limits Qt's HTTP server does not set itself: how many connections, how large a
-// request, how long a silent client may hold a connection, how much a client that does
-// not read may leave queued. A client that breaks them loses its connection; the timer's
-// own work never waits for it.
+// The limits Qt's HTTP server does not set itself: how many connections, and how many of them
+// one address may hold; how large a request, how many on one connection and how long a client
+// may take to send one; how much a client that does not read may leave queued, and for how
+// long. A client that breaks them loses its connection; the timer's own work never waits for it.
 namespace web {
 
 struct Limits {
-    int connections = 96;                   // viewers and requests together
-    qint64 requestBytes = 16 * 1024;        // received before the answer to a request
-    std::chrono::milliseconds idle{30000};  // without a byte from a client that is not a viewer
-    qint64 queuedBytes = 64 * 1024;         // waiting to go to a viewer
+    int connections = 96;                          // viewers and requests together
+    qint64 requestBytes = 16 * 1024;               // received and not yet answered
+    int requestsPerConnection = 1000;              // then the connection closes after its answer
+    std::chrono::milliseconds requestTime{10000};  // for a whole request, from the connection
+                                                   // or from the answer before
+    qint64 queuedBytes = 64 * 1024;                // waiting to go to a client
+    std::chrono::milliseconds drainTime{30000};    // a viewer's output may wait unread
 };
 
-// Watches one connection from its first byte: counts what arrives until it is answered,
-// closes it when silent, and answers the requests the HTTP server drops without a word
-// (those it cannot read) with a 400.
+// What one address may hold of a limit: a quarter, so one machine on the network cannot keep
+// out the others, nor the page on the speaker's own screen.
+int shareOfOnePeer(int limit);
+
+// The address a connection's share is counted under; empty for this machine's own loopback
+// address, which has no share to keep to.
+QString peerKey(const QAbstractSocket& socket);
+
+// Watches one connection from its first byte: frames the requests as they arrive, before the
+// HTTP server reads them, counts what is not yet answered, closes it when a request takes too
+// long to come or the answers are not read, and answers the requests the HTTP server drops
+// without a word (those it cannot read) with a 400.
 class ConnectionGuard : public QObject {
     Q_OBJECT
 
@@ -31,9 +48,13 @@ public:
 
     static ConnectionGuard* of(QTcpSocket* socket);
 
-    // The server answered the request the guard counted.
+    // The HTTP server has read a whole request and is about to answer it. False when the
+    // connection goes instead: the answers before are still waiting to be read.
+    bool take();
+    // The answer to the request taken is written.
     void answered();
-    // The connection now carries the live stream: it stays however long it is silent.
+    // The connection now carries the live stream: it stays however long the client is silent,
+    // reads no further requests, and goes when what it is sent is not read.
     void becameStream();
     bool isStream() const { return m_stream; }
 
@@ -43,18 +64,29 @@ public:
 private:
     void received();
     void closing();
+    void checkDrain();
+    // Lets the HTTP server find nothing more to read, and closes once it is done.
+    void drop(const char* why);
 
     QTcpSocket& m_socket;
     const Limits m_limits;
-    QTimer m_idle;
-    qint64 m_received = 0;
-    bool m_pending = false;
+    RequestFraming m_framing;
+    QTimer m_deadline;
+    QTimer m_drainCheck;
+    QElapsedTimer m_undrained;
+    qint64 m_unread = 0;  // bytes framed here and not yet read by the HTTP server
+    bool m_takenSinceReceived = false;
+    bool m_closeAfterAnswer = false;
+    int m_answers = 0;
+    qint64 m_sent = 0;  // handed to the system
+    qint64 m_acknowledged = 0;
     bool m_stream = false;
     bool m_refused = false;
+    bool m_closing = false;
 };
 
 // A TCP server whose connections each get a guard, and that turns connections beyond the
-// limit away at once.
+// limit, or beyond one address's share of it, away at once.
 class Listener : public QTcpServer {
     Q_OBJECT
 
@@ -68,6 +100,7 @@ protected:
 private:
     const Limits m_limits;
     int m_open = 0;
+    QHash<QString, int> m_openByPeer;
 };
 
 }  // namespace web

@@ -115,6 +115,7 @@ int WebServer::viewers() const {
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    if (ConnectionGuard* guard = ConnectionGuard::of(socket); guard && !guard->take()) return true;
     const Verdict verdict = judge(
         {request.method(), request.url().path(), request.value("host"), request.value("origin"),
          request.value("authorization"), !request.value("upgrade").isEmpty(),
@@ -162,21 +163,23 @@ void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* so
 
 void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                        const QByteArray& body, const QByteArray& type, const QByteArray& allow) {
-    if (ConnectionGuard* guard = ConnectionGuard::of(socket)) guard->answered();
     // A refusal's body is its reason; the path stays encoded, so it cannot break the line.
     if (status >= 400)
         qCDebug(lcWeb, "refused %s %ls from %ls: %d %s", methodName(request.method()).constData(),
                 qUtf16Printable(request.url().path(QUrl::FullyEncoded)),
                 qUtf16Printable(peerOf(*socket)), status, body.trimmed().constData());
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(Status(status));
-    responder.writeHeaders(CommonHeaders);
-    if (status == 200 && type.startsWith("text/html"))
-        responder.writeHeader("Content-Security-Policy", pagePolicy(body));
-    if (!allow.isEmpty()) responder.writeHeader("Allow", allow);
-    responder.writeHeader("Content-Type", type);
-    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
-    responder.writeBody(body);
+    {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        responder.writeStatusLine(Status(status));
+        responder.writeHeaders(CommonHeaders);
+        if (status == 200 && type.startsWith("text/html"))
+            responder.writeHeader("Content-Security-Policy", pagePolicy(body));
+        if (!allow.isEmpty()) responder.writeHeader("Allow", allow);
+        responder.writeHeader("Content-Type", type);
+        responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+        responder.writeBody(body);
+    }
+    if (ConnectionGuard* guard = ConnectionGuard::of(socket)) guard->answered();
 }
 
 void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -185,6 +188,14 @@ void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket
         answer(request, socket, 503,
                "too many viewers: " + QByteArray::number(MostViewers) +
                    " are watching already; try again later\n",
+               "text/plain; charset=utf-8");
+        return;
+    }
+    const QString peer = peerKey(*socket);
+    if (!peer.isEmpty() && std::count_if(m_viewers.begin(), m_viewers.end(), [&](const auto& v) {
+                               return peerKey(*v) == peer;
+                           }) >= shareOfOnePeer(MostViewers)) {
+        answer(request, socket, 503, "too many viewers from one address; try again later\n",
                "text/plain; charset=utf-8");
         return;
     }

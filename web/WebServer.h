@@ -41,6 +41,7 @@ public:
     bool lan() const { return !m_rules.localOnly; }
     QByteArray token() const { return m_rules.token; }
     int viewers() const;
+    int connections() const { return m_listener ? m_listener->openConnections() : 0; }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -612,7 +612,7 @@ private slots:
     // A client that says nothing loses its connection; a viewer, who only listens, keeps it.
     void silentClientsClosed() {
         web::Limits limits;
-        limits.idle = std::chrono::milliseconds(300);
+        limits.requestTime = std::chrono::milliseconds(300);
         QVERIFY(serve(limits));
         Client viewer(port());
         QVERIFY(viewer.connected());
