@@ -2,7 +2,7 @@
 
 #include "settings/ValueForms.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 namespace remote {
 
@@ -32,6 +32,59 @@ TimeArgument fromSeconds(const QString& text, std::int64_t seconds) {
     return {int(seconds), {}};
 }
 
+// A time's text taken apart in one pass: "M", "M:SS" or "H:MM:SS", or counts of hours,
+// minutes and seconds in that order, each optional, as "1h 30m" or "90s".
+class TimeText {
+public:
+    explicit TimeText(const QString& text) : m_text(text) {}
+
+    // The fields of "M", "M:SS" or "H:MM:SS"; nothing when the text is not of that form.
+    std::optional<QStringList> clockFields() const {
+        QStringList fields;
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype start = at;
+            while (at < m_text.size() && isDigit(m_text[at])) ++at;
+            const qsizetype length = at - start;
+            if (length == 0 || (!fields.isEmpty() && length != 2)) return std::nullopt;
+            fields << m_text.sliced(start, length);
+            if (at == m_text.size()) return fields;
+            if (m_text[at] != u':' || fields.size() == 3) return std::nullopt;
+            ++at;
+        }
+    }
+
+    // The seconds of "1h30m", "1h 30m", "10 m", "90s"; nothing when the text is not of that form.
+    std::optional<std::int64_t> unitTotal() const {
+        std::int64_t total = 0;
+        qsizetype at = 0;
+        for (const auto& [unit, scale] : {std::pair{u'h', 3600}, {u'm', 60}, {u's', 1}}) {
+            skipBlanks(at);
+            // A count belongs to this unit only if the unit's letter follows it; otherwise the
+            // same digits are tried for the next unit.
+            qsizetype end = at;
+            while (end < m_text.size() && isDigit(m_text[end])) ++end;
+            if (end == at) continue;
+            const QString digits = m_text.sliced(at, end - at);
+            skipBlanks(end);
+            if (end < m_text.size() && m_text[end].toLower() == unit) {
+                total += number(digits) * scale;
+                at = end + 1;
+            }
+        }
+        if (at != m_text.size()) return std::nullopt;
+        return total;
+    }
+
+private:
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    void skipBlanks(qsizetype& at) const {
+        while (at < m_text.size() && m_text[at] == u' ') ++at;
+    }
+
+    const QString& m_text;
+};
+
 }  // namespace
 
 QString quoted(const QString& text) {
@@ -43,47 +96,35 @@ QString quoted(const QString& text) {
 }
 
 TimeArgument parseTimeArgument(const QString& text) {
-    // [0-9] rather than \d, which would take digits of every script.
-    static const QRegularExpression minutesOnly(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression minutesSeconds(QStringLiteral("^([0-9]+):([0-9]{2})$"));
-    static const QRegularExpression hoursMinutesSeconds(
-        QStringLiteral("^([0-9]+):([0-9]{2}):([0-9]{2})$"));
-    static const QRegularExpression units(
-        QStringLiteral("^(?:([0-9]+) *h)? *(?:([0-9]+) *m)? *(?:([0-9]+) *s)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-
     if (text.size() > MostCharacters)
         return failure(text, QStringLiteral("is longer than %1 characters").arg(MostCharacters));
     const QString t = text.trimmed();
     if (t.isEmpty()) return {std::nullopt, QStringLiteral("the time is empty")};
     if (t.startsWith(u'-')) return failure(text, QStringLiteral("is negative"));
 
-    if (minutesOnly.match(t).hasMatch()) return fromSeconds(text, number(t) * 60);
-
-    const auto seconds = [&](const QString& field) -> std::optional<std::int64_t> {
-        const std::int64_t n = number(field);
-        if (n > 59) return std::nullopt;
-        return n;
-    };
-    if (const auto m = minutesSeconds.match(t); m.hasMatch()) {
-        const auto s = seconds(m.captured(2));
-        if (!s) return failure(text, QStringLiteral("has seconds beyond 59"));
-        return fromSeconds(text, number(m.captured(1)) * 60 + *s);
-    }
-    if (const auto m = hoursMinutesSeconds.match(t); m.hasMatch()) {
-        const auto min = seconds(m.captured(2));
+    // Read left to right without going back more than one number, so the work grows with the
+    // text's length and nothing else.
+    TimeText read(t);
+    if (const auto fields = read.clockFields()) {
+        const QStringList& f = *fields;
+        if (f.size() == 1) return fromSeconds(text, number(f[0]) * 60);
+        const auto seconds = [&](const QString& field) -> std::optional<std::int64_t> {
+            const std::int64_t n = number(field);
+            if (n > 59) return std::nullopt;
+            return n;
+        };
+        if (f.size() == 2) {
+            const auto s = seconds(f[1]);
+            if (!s) return failure(text, QStringLiteral("has seconds beyond 59"));
+            return fromSeconds(text, number(f[0]) * 60 + *s);
+        }
+        const auto min = seconds(f[1]);
         if (!min) return failure(text, QStringLiteral("has minutes beyond 59"));
-        const auto s = seconds(m.captured(3));
+        const auto s = seconds(f[2]);
         if (!s) return failure(text, QStringLiteral("has seconds beyond 59"));
-        return fromSeconds(text, number(m.captured(1)) * 3600 + *min * 60 + *s);
+        return fromSeconds(text, number(f[0]) * 3600 + *min * 60 + *s);
     }
-    if (const auto m = units.match(t); m.hasMatch()) {
-        // Each unit may stand alone, so a count of 90 seconds is as good as 1m 30s.
-        std::int64_t total = 0;
-        for (const auto& [group, scale] : {std::pair{1, 3600}, {2, 60}, {3, 1}})
-            total += number(m.captured(group)) * scale;
-        return fromSeconds(text, total);
-    }
+    if (const auto total = read.unitTotal()) return fromSeconds(text, *total);
     return failure(text,
                    QStringLiteral("is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m"));
 }
