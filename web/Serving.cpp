@@ -63,8 +63,14 @@ Serving::~Serving() = default;
 
 QString Serving::serve(int port, bool lan, QString& error) {
     if (!m_server) m_server = std::make_unique<WebServer>(m_face, m_control);
-    if (!m_server->isServing() && !m_server->start(quint16(port), lan, &error)) return {};
+    const bool there = m_server->isServing() && m_server->port() == port && m_server->lan() == lan;
+    if (!there && !m_server->start(quint16(port), lan, &error)) return {};
     return web::addressLine(*m_server);
+}
+
+std::optional<WebOptions> Serving::where() const {
+    if (!m_server || !m_server->isServing()) return std::nullopt;
+    return WebOptions{m_server->port(), m_server->lan()};
 }
 
 QString Serving::addressLine() const {
@@ -82,8 +88,12 @@ QString addressLine(const WebServer& server) {
 
 void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings) {
     control.serveWeb = [&serving, &settings](int port, bool lan, QString& error) {
-        const int fromIni = iniPort(settings).value_or(DefaultPort);
-        return serving.serve(port > 0 ? port : fromIni, lan || iniLan(settings), error);
+        // Without a port of its own the call keeps the page where it is; a port or the network
+        // asked for moves it there.
+        const std::optional<WebOptions> now = serving.where();
+        const int usual = now ? now->port : iniPort(settings).value_or(DefaultPort);
+        return serving.serve(port > 0 ? port : usual, lan || iniLan(settings) || (now && now->lan),
+                             error);
     };
     control.webLine = [&serving] { return serving.addressLine(); };
 }

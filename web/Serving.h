@@ -45,10 +45,12 @@ public:
     Serving(const Serving&) = delete;
     Serving& operator=(const Serving&) = delete;
 
-    // Starts serving unless it serves already; the line --web prints, or empty with the
-    // reason.
+    // Serves there, starting or moving the server as needed; the line --web prints, or empty
+    // with the reason (and then it serves on where it was, if anywhere).
     QString serve(int port, bool lan, QString& error);
     QString addressLine() const;
+    // Where it serves now; nothing when it does not.
+    std::optional<WebOptions> where() const;
 
 private:
     countdown::Face& m_face;

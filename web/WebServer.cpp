@@ -86,15 +86,24 @@ bool WebServer::start(quint16 port, bool lan, QString* error) {
     auto* listener = new Listener(m_limits, this);
     const QHostAddress address = lan ? QHostAddress::Any : QHostAddress::LocalHost;
     if (!listener->listen(address, port)) {
-        const QString reason =
-            QStringLiteral("cannot serve the page on %1 port %2: %3")
-                .arg(lan ? QStringLiteral("every interface") : address.toString())
-                .arg(port)
-                .arg(listener->errorString());
+        QString reason = QStringLiteral("cannot serve the page on %1 port %2: %3")
+                             .arg(lan ? QStringLiteral("every interface") : address.toString())
+                             .arg(port)
+                             .arg(listener->errorString());
+        if (m_listener)
+            reason += QStringLiteral("; it is still served on %1 port %2")
+                          .arg(m_rules.localOnly ? QStringLiteral("127.0.0.1")
+                                                 : QStringLiteral("every interface"))
+                          .arg(m_rules.port);
         qCDebug(lcWeb, "%ls", qUtf16Printable(reason));
         if (error) *error = reason;
         delete listener;
         return false;
+    }
+    // Moved: the old address takes no one and its connections end; the token stays.
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
     }
     bind(listener);
     m_listener = listener;

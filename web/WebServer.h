@@ -34,7 +34,8 @@ public:
               QObject* parent = nullptr);
 
     // Starts listening, on the loopback address or, with lan, on every interface; port 0
-    // takes any free port. Gives the reason when the port cannot be had.
+    // takes any free port. Serving already, moves there. Gives the reason when the port
+    // cannot be had, and then serves on where it was.
     bool start(quint16 port, bool lan, QString* error);
     bool isServing() const { return m_listener != nullptr; }
     quint16 port() const;

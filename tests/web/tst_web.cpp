@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <memory>
@@ -649,6 +650,49 @@ private slots:
         const Reply reply = exchange("GET /state HTTP/1.1\r\nHost: " + name + ':' +
                                      QByteArray::number(port()) + "\r\n\r\n");
         QCOMPARE(reply.status, status);
+    }
+
+    // Asked to serve elsewhere, the timer moves its page there with the same token, or says
+    // why not and serves on where it was; asked without a port, it stays.
+    void servingElsewhereMoves() {
+        server.reset();
+        const auto freePort = [] {
+            QTcpServer probe;
+            return probe.listen(QHostAddress::LocalHost, 0) ? int(probe.serverPort()) : 0;
+        };
+        const int first = freePort(), second = freePort();
+        QVERIFY(first && second && first != second);
+        fixture::writeSettings("[Settings]\r\nSetTime=0:00:05\r\n");
+        clsINIFunctions settings;
+        settings.setINIfile(fixture::programFile("Timer.ini"));
+        web::Serving serving(*form, *control);
+        web::offerThrough(*control, serving, settings);
+        const auto answers = [](int port) {
+            Client client{quint16(port)};
+            if (!client.connected()) return 0;
+            client.send(request("GET", "/state", quint16(port)));
+            return client.reply().status;
+        };
+
+        const QString there = control->ServeWeb(first, false);
+        QVERIFY2(there.startsWith(QString("web http://127.0.0.1:%1/ token ").arg(first)),
+                 qPrintable(there));
+        QCOMPARE(control->ServeWeb(0, false), there);
+
+        const QString moved = control->ServeWeb(second, false);
+        QCOMPARE(moved, QString(there).replace(QString::number(first), QString::number(second)));
+        QCOMPARE(answers(second), 200);
+        QTRY_COMPARE(answers(first), 0);
+
+        QTcpServer occupant;
+        QVERIFY(occupant.listen(QHostAddress::LocalHost, 0));
+        QString error;
+        QCOMPARE(serving.serve(occupant.serverPort(), false, error), QString());
+        QVERIFY2(error.contains(QString::number(occupant.serverPort())), qPrintable(error));
+        QVERIFY2(error.contains(QString("still served on 127.0.0.1 port %1").arg(second)),
+                 qPrintable(error));
+        QCOMPARE(serving.addressLine(), moved);
+        QCOMPARE(answers(second), 200);
     }
 
     void portInUse() {
