@@ -158,6 +158,20 @@ void ConnectionGuard::becameStream() {
     m_drainCheck.start();
 }
 
+std::optional<std::chrono::milliseconds> ConnectionGuard::waitingForClient() const {
+    if (!m_deadline.isActive() || m_socket.state() != QAbstractSocket::ConnectedState)
+        return std::nullopt;
+    return m_limits.requestTime - std::chrono::milliseconds(m_deadline.remainingTime());
+}
+
+void ConnectionGuard::yieldPlace() {
+    qCDebug(lcWeb, "closed %ls: every place is taken and it sent no request for %lld ms",
+            qUtf16Printable(peerOf(m_socket)),
+            qint64(waitingForClient().value_or(std::chrono::milliseconds(0)).count()));
+    m_deadline.stop();
+    m_socket.abort();
+}
+
 void ConnectionGuard::checkDrain() {
     const qint64 held = heldBySystem(m_socket);
     const qint64 acknowledged = m_sent - held;
@@ -214,9 +228,18 @@ void Listener::incomingConnection(qintptr descriptor) {
         return;
     }
     const QString peer = peerKey(*socket);
-    const bool full = m_open >= m_limits.connections;
-    if (full ||
-        (!peer.isEmpty() && m_openByPeer.value(peer) >= shareOfOnePeer(m_limits.connections))) {
+    const bool overShare =
+        !peer.isEmpty() && m_openByPeer.value(peer) >= shareOfOnePeer(m_limits.connections);
+    bool full = m_open >= m_limits.connections;
+    // Connections that begin a request and never end it would otherwise keep every newcomer
+    // out until their time runs out, and take the places again the moment they are closed.
+    if (full && !overShare) {
+        if (ConnectionGuard* idlest = longestWaiting()) {
+            idlest->yieldPlace();
+            full = false;
+        }
+    }
+    if (full || overShare) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         ConnectionGuard::refuse(*socket, 503,
                                 full ? "too many connections; try again later"
@@ -231,8 +254,22 @@ void Listener::incomingConnection(qintptr descriptor) {
         --m_open;
         if (!peer.isEmpty() && --m_openByPeer[peer] == 0) m_openByPeer.remove(peer);
     });
-    new ConnectionGuard(*socket, m_limits);
+    m_guards.removeAll(nullptr);
+    m_guards << new ConnectionGuard(*socket, m_limits);
     addPendingConnection(socket);
+}
+
+ConnectionGuard* Listener::longestWaiting() const {
+    ConnectionGuard* found = nullptr;
+    std::chrono::milliseconds longest = m_limits.yieldAfter;
+    for (const QPointer<ConnectionGuard>& guard : m_guards) {
+        const auto waited = guard ? guard->waitingForClient() : std::nullopt;
+        if (waited && *waited >= longest) {
+            longest = *waited;
+            found = guard;
+        }
+    }
+    return found;
 }
 
 }  // namespace web

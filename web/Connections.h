@@ -5,9 +5,11 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 class QAbstractSocket;
 class QTcpSocket;
@@ -26,6 +28,9 @@ struct Limits {
                                                    // or from the answer before
     qint64 queuedBytes = 64 * 1024;                // waiting to go to a client
     std::chrono::milliseconds drainTime{30000};    // a viewer's output may wait unread
+    // With every place taken, a connection that has waited this long for its client's request
+    // gives its place to a new one.
+    std::chrono::milliseconds yieldAfter{1000};
 };
 
 // What one address may hold of a limit: a quarter, so one machine on the network cannot keep
@@ -57,6 +62,11 @@ public:
     // reads no further requests, and goes when what it is sent is not read.
     void becameStream();
     bool isStream() const { return m_stream; }
+    // How long the connection has waited for its client's next request; nothing while the
+    // server has a request of it to answer, or it streams or is closing.
+    std::optional<std::chrono::milliseconds> waitingForClient() const;
+    // Closes it to make room for a new connection.
+    void yieldPlace();
 
     // Answers with that status and closes, whatever the HTTP server is doing with it.
     static void refuse(QTcpSocket& socket, int status, const QByteArray& reason);
@@ -98,9 +108,13 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    // The connection that has waited longest for its client, if it has waited long enough.
+    ConnectionGuard* longestWaiting() const;
+
     const Limits m_limits;
     int m_open = 0;
     QHash<QString, int> m_openByPeer;
+    QList<QPointer<ConnectionGuard>> m_guards;
 };
 
 }  // namespace web

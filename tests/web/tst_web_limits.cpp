@@ -285,11 +285,12 @@ private slots:
         QVERIFY(!trickler.buffer.contains("HTTP/1.1 200"));
     }
 
-    // Connections that trickle and never finish hold their places only for the request time,
-    // so a new client is soon served.
+    // Connections that trickle and never finish a request give their places up to newcomers
+    // long before their time runs out.
     void tricklersLeaveRoom() {
         web::Limits limits;
-        limits.requestTime = std::chrono::milliseconds(2000);
+        limits.requestTime = std::chrono::minutes(1);
+        limits.yieldAfter = std::chrono::milliseconds(200);
         QVERIFY(serve(limits));
         std::vector<std::unique_ptr<Client>> tricklers;
         for (int i = 0; i < 100; ++i) tricklers.push_back(std::make_unique<Client>(port()));
@@ -297,8 +298,7 @@ private slots:
         QTimer drip;
         connect(&drip, &QTimer::timeout, [&] {
             for (const auto& t : tricklers)
-                if (t->socket.state() == QAbstractSocket::ConnectedState)
-                    t->send("X");
+                if (t->socket.state() == QAbstractSocket::ConnectedState) t->send("X");
         });
         drip.start(50);
         QTRY_COMPARE(server->connections(), limits.connections);
