@@ -7,6 +7,7 @@
 #include "controls/label/gxLabel.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
+#include "forms/Monitors.h"
 #include "forms/StoredControl.h"
 #include "forms/TextBox.h"
 #include "forms/Units.h"
@@ -209,9 +210,12 @@ void Prefs::Show(QWidget* owner, std::function<void()> UpdateTime) {
 
 void Prefs::Form_Load() {
     // Where "PrefLeft" or "PrefTop" does not read as a place, that edge centres the dialog
-    // on the main window's screen.
-    const QScreen* screen =
-        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    // on the main window's screen. With several monitors that is the one the strip stands
+    // on, and so is a stored place on none of them (its monitor gone).
+    const bool several = forms::severalMonitors() && parentWidget();
+    const QScreen* screen = several ? forms::screenUnder(parentWidget()->window()->geometry())
+                            : parentWidget() ? parentWidget()->screen()
+                                             : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     auto edge = [](const settings::SettingKey& key) -> std::optional<int> {
         const auto twips = settings::parseSingle(SettingsFile.GetKey(key));
@@ -221,6 +225,7 @@ void Prefs::Form_Load() {
     const QPoint centred = area.center() - QPoint(width() / 2, height() / 2);
     move(edge(settings::keys::PrefLeft).value_or(centred.x()),
          edge(settings::keys::PrefTop).value_or(centred.y()));
+    if (several && forms::onNoMonitor(QRect(pos(), size()), forms::monitors())) move(centred);
 
     lblVer->setCaption(QStringLiteral("v%1.%2").arg(about::VersionMajor).arg(about::VersionMinor));
     m_resetOnSave = State.RemainingTime == State.SetTime;

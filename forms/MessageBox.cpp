@@ -1,7 +1,11 @@
 #include "forms/MessageBox.h"
 
+#include "forms/Monitors.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <optional>
 
 namespace forms {
 
@@ -26,6 +30,20 @@ QMessageBox::Icon toQt(Message::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box above all windows has no parent to centre on; with several monitors it opens on
+// the one its parent's window stands on rather than wherever the toolkit guesses.
+class MonitorBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    std::optional<QRect> area;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        if (area) move(area->center() - QPoint(width() / 2, height() / 2));
+    }
+};
+
 }  // namespace
 
 void setMessagePresenter(std::function<void(const Message&)> p) {
@@ -41,13 +59,15 @@ void MsgBox(QWidget* parent, const Message& message) {
     // a plain-text label wants line feeds alone.
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(toQt(message.icon),
-                    message.title.isEmpty() ? QApplication::applicationName() : message.title, text,
-                    QMessageBox::Ok, message.aboveAll ? nullptr : parent);
+    MonitorBox box(toQt(message.icon),
+                   message.title.isEmpty() ? QApplication::applicationName() : message.title, text,
+                   QMessageBox::Ok, message.aboveAll ? nullptr : parent);
     box.setTextFormat(Qt::PlainText);
     if (message.aboveAll) {
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (parent && severalMonitors())
+            box.area = screenUnder(parent->window()->geometry())->availableGeometry();
     }
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "main/Main.h"
 
+#include "forms/Monitors.h"
 #include "forms/Screen.h"
 #include "forms/StoredControl.h"
 #include "forms/Units.h"
@@ -90,6 +91,7 @@ Main::Main(const WallClock& clock)
 
     Move(15, 15, 3585, 1995);
     forms::keepPlaceWhenShown(*this);
+    forms::watchMonitors(this, [this] { KeepOnMonitors(); });
 }
 
 void Main::Form_Load() {
@@ -125,6 +127,13 @@ void Main::Form_Load() {
 }
 
 void Main::BringOntoScreen() {
+    // A strip wholly on any monitor stays; the one-screen rule would pull one left on a
+    // second monitor back onto the first.
+    if (forms::severalMonitors()) {
+        const QRect place = forms::placeOnMonitors(geometry(), forms::monitors());
+        Move(forms::pixelsToTwips(place.x()), forms::pixelsToTwips(place.y()), Width(), Height());
+        return;
+    }
     const double screenWidth = forms::Screen::Width(), screenHeight = forms::Screen::Height();
     if (Left() < 0) Move(0, Top(), Width(), Height());
     if (Left() > screenWidth - Width()) Move(screenWidth - Width(), Top(), Width(), Height());

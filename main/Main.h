@@ -131,6 +131,9 @@ private:
     void BuildMenu();
     void ConnectMouse();
     void SnapToScreenEdges();
+    // After monitors came, went or changed: a strip not wholly on one comes onto one, and
+    // the full-screen window fills the monitor it belongs on.
+    void KeepOnMonitors();
     void Expire();
     void StepOvertime();
 

@@ -1,6 +1,7 @@
 // The countdown window's two layouts: the compact strip at its remembered place, and the
 // whole screen above a task-bar strip with the time in large type.
 #include "main/MainLayout.h"
+#include "forms/Monitors.h"
 #include "forms/Screen.h"
 #include "forms/Units.h"
 #include "global/mGlobal.h"
@@ -19,14 +20,44 @@ void movePicture(QWidget* picture, double left, double top) {
     picture->move(forms::twipsToPixels(left), forms::twipsToPixels(top));
 }
 
+void moveToPixels(Main& form, const QRect& place) {
+    form.Move(forms::pixelsToTwips(place.x()), forms::pixelsToTwips(place.y()),
+              forms::pixelsToTwips(place.width()), forms::pixelsToTwips(place.height()));
+}
+
+// The compact strip's place, in pixels: where it stands, or while it is not showing, where
+// the compact layout would bring it back to.
+QRect stripPlace(const Main& form) {
+    using namespace settings;
+    if (form.lblTimer->isVisibleTo(&form)) return form.geometry();
+    const auto left = parseSingle(SettingsFile.GetKey(keys::Left));
+    const auto top = parseSingle(SettingsFile.GetKey(keys::Top));
+    if (left && top && forms::fitsPixelRange(*left) && forms::fitsPixelRange(*top))
+        return forms::twipsToPixels(*left, *top, 2450, 630);
+    return form.geometry();
+}
+
+// What full screen fills, in pixels: the screen from its corner or, with several monitors,
+// the monitor that holds the strip's centre, so the big time can go to a projector.
+QRect fullScreenArea(const Main& form) {
+    const QRect screen =
+        forms::twipsToPixels(0, 0, forms::Screen::Width(), forms::Screen::Height());
+    if (!forms::severalMonitors()) return screen;
+    const QList<QRect> monitors = forms::monitors();
+    const qsizetype monitor = forms::monitorHolding(stripPlace(form), monitors);
+    return monitor >= 0 ? monitors[monitor] : screen;
+}
+
 void FullScreenLayout(Main& form) {
     using namespace settings;
+    const QRect area = fullScreenArea(form);
     form.lblTimer->hide();
     if (const auto taskBar = parseDouble(SettingsFile.GetKey(keys::TaskBarHeight))) {
         // A negative strip would make the window taller than the screen, and one of more
         // than half the screen would leave the time too little room.
-        const double screenHeight = forms::Screen::Height();
-        form.Move(0, 0, forms::Screen::Width(),
+        const double left = forms::pixelsToTwips(area.x()), top = forms::pixelsToTwips(area.y());
+        const double screenHeight = forms::pixelsToTwips(area.height());
+        form.Move(left, top, forms::pixelsToTwips(area.width()),
                   screenHeight - std::clamp(*taskBar, 0.0, screenHeight / 2));
     }
     form.lblTimerBig->Move(0, form.ScaleHeight() / 4, form.ScaleWidth(), form.ScaleHeight() / 2);
@@ -63,6 +94,10 @@ void CompactLayout(Main& form) {
     const auto left = parseSingle(SettingsFile.GetKey(keys::Left));
     const auto top = parseSingle(SettingsFile.GetKey(keys::Top));
     if (left && top) form.Move(*left, *top, 2450, 630);
+    // The monitor the strip was left on may have gone while the window was full screen.
+    const QList<QRect> monitors = forms::monitors();
+    if (forms::severalMonitors() && forms::onNoMonitor(form.geometry(), monitors))
+        moveToPixels(form, forms::placeOnMonitors(form.geometry(), monitors));
     form.lblTimerBig->hide();
     form.lblTimer->show();
     form.lblTimer->setGeometry(forms::twipsToPixels(0, 0, form.ScaleWidth(), form.ScaleHeight()));

@@ -1,6 +1,7 @@
 // The mouse on a window without a title bar: the compact time is the handle it is dragged
 // by, it snaps to the screen's edges, and a right-click opens the pop-up menu.
 #include "forms/CustomControl.h"
+#include "forms/Monitors.h"
 #include "forms/Units.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
@@ -87,11 +88,15 @@ void Main::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Each test sees the place the tests before it left. The whole screen counts, task bar and
-// all, and a window partly beyond an edge comes back to it.
+// all, and a window partly beyond an edge comes back to it. With several monitors the edges
+// are those of the monitor the strip stands on, so it also snaps to an edge between two.
 void Main::SnapToScreenEdges() {
     if (!State.IsSticky) return;
     const double D = State.StickyDistance;
-    const QRect screen = this->screen()->geometry();
+    const QList<QRect> monitors = forms::monitors();
+    const qsizetype under = forms::monitorUnder(geometry(), monitors);
+    const QRect screen =
+        forms::severalMonitors() && under >= 0 ? monitors[under] : this->screen()->geometry();
     const double screenLeft = forms::pixelsToTwips(screen.left());
     const double screenTop = forms::pixelsToTwips(screen.top());
     const double SW = forms::pixelsToTwips(screen.width());

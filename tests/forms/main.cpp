@@ -7,9 +7,11 @@ QObject* newTestValues();
 QObject* newTestPropertyBag();
 QObject* newTestSurface();
 QObject* newTestCustomControl();
+QObject* newTestMonitors();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return runTestClasses(
-        argc, argv, {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl});
+        argc, argv,
+        {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl, newTestMonitors});
 }
