@@ -198,6 +198,7 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     connect(txtWarnHrs, &forms::TextBox::LostFocus, this, &Prefs::txtWarnHrs_LostFocus);
     connect(txtWarnMins, &forms::TextBox::LostFocus, this, &Prefs::txtWarnMins_LostFocus);
     connect(txtWarnSecs, &forms::TextBox::LostFocus, this, &Prefs::txtWarnSecs_LostFocus);
+    ConnectAccessibility();
 
     txtHours->setFocus();
 }

@@ -85,6 +85,7 @@ private:
     void Form_Unload(bool& Cancel);
     void NormaliseField(forms::TextBox* field, double largest, bool rebuildsPreview);
     void EnableWarning(bool on);
+    void ConnectAccessibility();
 
     std::function<void()> m_updateTime;
     bool m_resetOnSave = false;

@@ -21,7 +21,8 @@ using mGlobal::State;
 
 namespace {
 
-// The strip's buttons never take the focus, so they never show a focus rectangle.
+// The strip's buttons keep their tab stop off, so they never show a focus rectangle, even
+// with the focus (MainKeys.cpp).
 gxButton* loadStripButton(QWidget* parent, const forms::StoredControl& stored) {
     gxButton* button = forms::loadControl<gxButton>(parent, stored);
     button->setTabStop(false);
@@ -88,6 +89,8 @@ Main::Main(const WallClock& clock)
     connect(bReset, &gxButton::Click, this, &Main::bReset_Click);
     BuildMenu();
     ConnectMouse();
+    ConnectKeys();
+    ConnectAccessibility();
 
     Move(15, 15, 3585, 1995);
     forms::keepPlaceWhenShown(*this);

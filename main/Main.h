@@ -76,9 +76,11 @@ public:
     void mnuControlPanel_Click();
     void mnuExit_Click();
 
-    // Both wait until what they show has closed. Tests put their own in place.
+    // All three wait until what they show has closed. Tests put their own in place.
     std::function<void()> PopupMenu;    // mnuMenu at the pointer
     std::function<void()> ShowConsole;  // the console, modally
+    // mnuMenu at a point of the screen, for the keyboard, which has no pointer to follow.
+    std::function<void(const QPoint&)> PopupMenuAt;
 
     double Left() const;
     double Top() const;
@@ -130,6 +132,8 @@ private:
     void Dock();
     void BuildMenu();
     void ConnectMouse();
+    void ConnectKeys();
+    void ConnectAccessibility();
     void SnapToScreenEdges();
     // After monitors came, went or changed: a strip not wholly on one comes onto one, and
     // the full-screen window fills the monitor it belongs on.

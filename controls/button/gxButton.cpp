@@ -1,5 +1,6 @@
 #include "controls/button/gxButton.h"
 
+#include "controls/button/ButtonAccessible.h"
 #include "forms/MessageBox.h"
 #include "forms/Rounding.h"
 
@@ -11,6 +12,7 @@ constexpr double MinimumTwips = 120;
 }  // namespace
 
 gxButton::gxButton(QWidget* parent) : CustomControl(parent, 2505, 1170) {
+    controls::ButtonAccessible::install();
     setCanGetFocus(true);
     UserControl_Initialize();
 }

@@ -9,6 +9,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace controls {
+class ButtonAccessible;
+}
+
 // The program's own push button: it draws its whole face on the control's surface in one
 // of five looks (ButtonStyle 0..4, 4 being the shadow button), each in a normal, a hot and
 // a pressed variant, and raises Click on a mouse click, on release of Enter and on its
@@ -18,6 +22,8 @@
 // pointer (to run its leave poll) and take the focus, so the widget itself stays enabled.
 class gxButton : public forms::CustomControl {
     Q_OBJECT
+    // Its Press clicks as the access key does.
+    friend class controls::ButtonAccessible;
 
 public:
     explicit gxButton(QWidget* parent = nullptr);

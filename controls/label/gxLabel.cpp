@@ -1,6 +1,7 @@
 // gxLabel: properties, persistence, life cycle and methods.
 #include "controls/label/gxLabel.h"
 
+#include "controls/label/LabelAccessible.h"
 #include "forms/MessageBox.h"
 #include "forms/Rounding.h"
 
@@ -16,6 +17,7 @@ constexpr forms::Color HyperlinkColor = 16711680;  // blue
 }  // namespace
 
 gxLabel::gxLabel(QWidget* parent) : forms::CustomControl(parent, 2160, 1035) {
+    controls::LabelAccessible::install();
     UserControl_Initialize();
 }
 

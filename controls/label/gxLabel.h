@@ -9,6 +9,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace controls {
+class LabelAccessible;
+}
+
 // The gradient label: background colour, two-colour gradient,
 // picture, eight border styles, title bar, caption with alignment and effects, mouse
 // enter/exit and title-bar events, and hyperlink behaviour. Other widgets can be placed
@@ -23,6 +27,8 @@
 // handler makes is seen by the next and by the label itself (GoToURL's URL and Cancel).
 class gxLabel : public forms::CustomControl {
     Q_OBJECT
+    // Its Press follows the hyperlink as a click does.
+    friend class controls::LabelAccessible;
 
 public:
     // Property defaults.
@@ -154,6 +160,8 @@ private:
     // InitProperties and ReadProperties: every property from the bag (or its default),
     // in the order of the property list.
     void ApplyProperties(const forms::PropertyBag& bag, bool hyperlinkBySetter);
+    // GoToURL, then the address to the shell (gxLabelMouse.cpp).
+    void FollowHyperlink();
 
     // Painting (gxLabelPaint.cpp).
     void PaintLabel();

@@ -7,20 +7,25 @@
 
 void gxLabel::UserControl_MouseDown(short& Button, short& Shift, float& X, float& Y) {
     emit MouseDown(Button, Shift, X, Y);
-    if (m_hyperlink && (Button & LeftButton) != 0) {
-        QString URL = m_hyperlinkURL;  // a handler may rewrite what is opened
-        bool Cancel = false;
-        emit GoToURL(URL, Cancel);
-        if (Cancel) return;  // the application-wide pointer is not touched
-        forms::Screen::setMousePointer(forms::Screen::Hourglass);
-        if (const auto error = forms::ShellOpen(URL)) {
-            forms::Message box;
-            box.icon = forms::Message::Icon::Exclamation;
-            box.text = QStringLiteral("Unable to load '") + URL + QStringLiteral("' : ") +
-                       error->description + QStringLiteral(" (Error ") +
-                       QString::number(error->number) + QStringLiteral(")");
-            forms::MsgBox(this, box);
-        }
+    if (m_hyperlink && (Button & LeftButton) != 0)
+        FollowHyperlink();
+    else
+        forms::Screen::setMousePointer(forms::Screen::Default);
+}
+
+void gxLabel::FollowHyperlink() {
+    QString URL = m_hyperlinkURL;  // a handler may rewrite what is opened
+    bool Cancel = false;
+    emit GoToURL(URL, Cancel);
+    if (Cancel) return;  // the application-wide pointer is not touched
+    forms::Screen::setMousePointer(forms::Screen::Hourglass);
+    if (const auto error = forms::ShellOpen(URL)) {
+        forms::Message box;
+        box.icon = forms::Message::Icon::Exclamation;
+        box.text = QStringLiteral("Unable to load '") + URL + QStringLiteral("' : ") +
+                   error->description + QStringLiteral(" (Error ") +
+                   QString::number(error->number) + QStringLiteral(")");
+        forms::MsgBox(this, box);
     }
     forms::Screen::setMousePointer(forms::Screen::Default);
 }

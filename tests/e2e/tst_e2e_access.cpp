@@ -1,0 +1,355 @@
+// The program through the desktop's accessibility bus, as a screen reader reads it: the
+// suite starts a session bus of its own and at-spi2-core's bus launcher on it, switches the
+// screen reader on as a reader does (org.a11y.Status ScreenReaderEnabled), and reads the
+// program's tree over the AT-SPI interfaces. It presses GO! by its action and hears the time
+// change, walks and presses the strip with the keyboard, opens the menu with the Menu key
+// and Shift+F10, leaves full screen with Escape, and reads every field of the console.
+#include "Desktop.h"
+#include "Invocation.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// One object of the accessible tree: the bus name of its program and its path.
+struct Node {
+    QString service;
+    QString path;
+    bool isNull() const { return service.isEmpty(); }
+};
+
+// AT-SPI's state bits (AtspiStateType).
+enum class AtSpiState { Enabled = 8, Focused = 12, Showing = 25 };
+
+const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
+
+QString arg(qint64 value) {
+    return QString::number(value);
+}
+
+// A client of the accessibility bus, reading what a screen reader reads.
+class Reader {
+public:
+    bool connect(const QString& address) {
+        m_bus = QDBusConnection::connectToBus(address, QStringLiteral("a11y"));
+        return m_bus.isConnected();
+    }
+
+    // The root of the program's tree, once its bridge has joined the bus.
+    Node application(qint64 pid) {
+        const QDBusMessage names = m_bus.call(QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames"));
+        for (const QString& name : names.arguments().value(0).toStringList()) {
+            if (!name.startsWith(':')) continue;
+            QDBusMessage ask = QDBusMessage::createMethodCall(
+                "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "GetConnectionUnixProcessID");
+            ask.setArguments({name});
+            const QDBusMessage reply = m_bus.call(ask);
+            if (reply.type() == QDBusMessage::ReplyMessage &&
+                reply.arguments().value(0).toLongLong() == pid)
+                return {name, "/org/a11y/atspi/accessible/root"};
+        }
+        return {};
+    }
+
+    QString name(const Node& node) { return property(node, "Name").toString(); }
+    QString description(const Node& node) { return property(node, "Description").toString(); }
+    QString role(const Node& node) {
+        return call(node, AccessibleInterface, "GetRoleName").arguments().value(0).toString();
+    }
+
+    QList<Node> children(const Node& node) {
+        QList<Node> nodes;
+        const QDBusMessage reply = call(node, AccessibleInterface, "GetChildren");
+        if (reply.type() != QDBusMessage::ReplyMessage) return nodes;
+        const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            Node child;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> child.service >> path;
+            list.endStructure();
+            child.path = path.path();
+            nodes << child;
+        }
+        list.endArray();
+        return nodes;
+    }
+
+    bool has(const Node& node, AtSpiState state) {
+        const QDBusMessage reply = call(node, AccessibleInterface, "GetState");
+        const auto bits = qdbus_cast<QList<uint>>(reply.arguments().value(0));
+        const int bit = int(state);
+        return bits.size() > bit / 32 && (bits[bit / 32] & (1u << (bit % 32))) != 0;
+    }
+
+    // Each action as "name key", the key binding empty when there is none.
+    QStringList actions(const Node& node) {
+        QStringList found;
+        const QDBusMessage reply = call(node, ActionInterface, "GetActions");
+        if (reply.type() != QDBusMessage::ReplyMessage) return found;
+        const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString name, description, key;
+            list.beginStructure();
+            list >> name >> description >> key;
+            list.endStructure();
+            found << (name + ' ' + key).trimmed();
+        }
+        list.endArray();
+        return found;
+    }
+
+    bool doAction(const Node& node, const QString& action) {
+        const QStringList names = actions(node);
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].section(' ', 0, 0) == action) {
+                const QDBusMessage reply = call(node, ActionInterface, "DoAction", {i});
+                return reply.arguments().value(0).toBool();
+            }
+        return false;
+    }
+
+    // The first object below that one, depth first, that passes the test.
+    Node find(const Node& from, const std::function<bool(const Node&)>& test, int depth = 0) {
+        for (const Node& child : children(from)) {
+            if (test(child)) return child;
+            if (depth < 12)
+                if (const Node found = find(child, test, depth + 1); !found.isNull()) return found;
+        }
+        return {};
+    }
+    Node find(const Node& from, const QString& role, const QString& name) {
+        return find(from,
+                    [&](const Node& n) { return this->role(n) == role && this->name(n) == name; });
+    }
+
+    // Every object below that one with that role, depth first.
+    QList<Node> all(const Node& from, const QString& role) {
+        QList<Node> found;
+        for (const Node& child : children(from)) {
+            if (this->role(child) == role) found << child;
+            found << all(child, role);
+        }
+        return found;
+    }
+
+private:
+    QDBusMessage call(const Node& node, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {}) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(node.service, node.path, interface, method);
+        message.setArguments(arguments);
+        return m_bus.call(message, QDBus::Block, 10000);
+    }
+
+    QVariant property(const Node& node, const char* name) {
+        const QDBusMessage reply = call(node, "org.freedesktop.DBus.Properties", "Get",
+                                        {AccessibleInterface, QString::fromLatin1(name)});
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    QDBusConnection m_bus{QString()};
+};
+
+}  // namespace
+
+class AccessEndToEndTest : public QObject {
+    Q_OBJECT
+
+    Desktop desktop;
+    PrivateBus bus;
+    QProcess launcher;
+    Reader reader;
+    Node app;
+
+    // The program's window of that name, as the reader sees it.
+    Node window(const QString& name) {
+        for (const Node& n : reader.children(app))
+            if (reader.name(n) == name) return n;
+        return {};
+    }
+    Node strip() { return window("Vandrelix Timer"); }
+
+    // The time as the compact window shows it.
+    QString shownTime() {
+        const Node time = reader.find(strip(), [&](const Node& n) {
+            return reader.role(n) == "label" && reader.has(n, AtSpiState::Showing) &&
+                   reader.description(n) == "right-click to show console";
+        });
+        return time.isNull() ? QStringLiteral("no time label") : reader.name(time);
+    }
+
+    Node focusedButton() {
+        return reader.find(strip(), [&](const Node& n) {
+            return reader.role(n) == "push button" && reader.has(n, AtSpiState::Focused);
+        });
+    }
+
+    // The keys, typed into the strip once it has the focus.
+    void type(const QStringList& keys) {
+        xdotool({"windowactivate", "--sync", desktop.windowId});
+        xdotool(QStringList{"key", "--delay", "100"} + keys);
+    }
+
+    int windowCount() {
+        return xdotool({"search", "--onlyvisible", "--pid", arg(desktop.program.processId())})
+            .split('\n', Qt::SkipEmptyParts)
+            .size();
+    }
+
+    // Opens the menu with those keys and chooses the entry by the keys after them.
+    bool chooseFromMenu(const QString& menuKey, const QStringList& choice) {
+        const int before = windowCount();
+        type({menuKey});
+        if (!QTest::qWaitFor([&] { return windowCount() > before; }, 10000)) return false;
+        xdotool(QStringList{"key", "--delay", "100"} + choice);
+        return true;
+    }
+
+private slots:
+    void initTestCase() {
+        const QByteArray address = bus.start();
+        QVERIFY(!address.isEmpty());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+        // The accessibility bus, and the screen reader switched on before the program
+        // starts, as a reader's session has it.
+        launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        launcher.start("/usr/libexec/at-spi-bus-launcher", {});
+        QVERIFY2(launcher.waitForStarted(), "at-spi2-core's bus launcher did not start");
+        // A connection of its own: Qt's session bus may have been made before the suite's.
+        QDBusConnection session =
+            QDBusConnection::connectToBus(QString::fromLocal8Bit(address), "session");
+        QVERIFY(session.isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered("org.a11y.Bus").value(),
+                                 10000);
+        QDBusMessage enable = QDBusMessage::createMethodCall(
+            "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set");
+        enable.setArguments(
+            {"org.a11y.Status", "ScreenReaderEnabled", QVariant::fromValue(QDBusVariant(true))});
+        QCOMPARE(session.call(enable).type(), QDBusMessage::ReplyMessage);
+        const QDBusMessage where = session.call(QDBusMessage::createMethodCall(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+        QVERIFY(reader.connect(where.arguments().value(0).toString()));
+
+        QVERIFY(desktop.setUp());
+        QVERIFY(desktop.start("[Settings]\r\nLeft=1500\r\nTop=1500\r\nIsSilent=True\r\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!(app = reader.application(desktop.program.processId())).isNull(),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!strip().isNull(), 10000);
+    }
+
+    void cleanupTestCase() {
+        desktop.tearDown();
+        launcher.terminate();
+        launcher.waitForFinished();
+        bus.stop();
+    }
+
+    // Every button of the strip is a named push button whose Press clicks it; the time
+    // label reads the time as it changes.
+    void stripByItsActions() {
+        const Node window = strip();
+        QCOMPARE(reader.role(window), "frame");  // AT-SPI's name for a top-level window
+        QStringList names;
+        for (const Node& button : reader.all(window, "push button")) {
+            names << reader.name(button);
+            QVERIFY(reader.actions(button).contains("Press"));
+            QVERIFY(reader.has(button, AtSpiState::Enabled));
+        }
+        QCOMPARE(names, QStringList({"EXIT", "GO!", "PAUSE", "RESET"}));
+
+        QCOMPARE(shownTime(), "0:15:00");
+        QVERIFY(reader.doAction(reader.find(window, "push button", "GO!"), "Press"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownTime(), "0:14:59", 10000);
+        QVERIFY(reader.doAction(reader.find(window, "push button", "PAUSE"), "Press"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownTime(), "PAUSED", 10000);
+        QVERIFY(reader.doAction(reader.find(window, "push button", "RESET"), "Press"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownTime(), "0:15:00", 10000);
+    }
+
+    // Tab walks the strip and round again; Space and Enter press the button with the
+    // focus. The reader's Press left the focus on RESET, as a click would.
+    void stripByKeys() {
+        xdotool({"windowactivate", "--sync", desktop.windowId});
+        QTRY_COMPARE_WITH_TIMEOUT(reader.name(focusedButton()), "RESET", 10000);
+        type({"Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(reader.name(focusedButton()), "EXIT", 10000);
+        type({"Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(reader.name(focusedButton()), "GO!", 10000);
+        type({"space"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownTime(), "0:14:59", 10000);
+        type({"Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(reader.name(focusedButton()), "PAUSE", 10000);
+        type({"Return"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownTime(), "PAUSED", 10000);
+        type({"Tab", "space"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownTime(), "0:15:00", 10000);
+        QCOMPARE(reader.name(focusedButton()), "RESET");
+    }
+
+    // The Menu key opens the menu on the strip; its "Full Screen mode" fills the screen, and
+    // Escape there does what the entry does. Shift+F10 opens it on the full-screen time.
+    void menuAndEscape() {
+        QVERIFY(chooseFromMenu("Menu", {"Down", "Down", "Return"}));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().width(), 1024, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.savedKey("IsFullScreen"), "True", 10000);
+
+        QVERIFY(chooseFromMenu("shift+F10", {"Escape"}));  // the menu closes; the layout stays
+        QTRY_COMPARE_WITH_TIMEOUT(windowCount(), 1, 10000);
+        QCOMPARE(desktop.windowGeometry().width(), 1024);
+
+        type({"Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(100, 100, 163, 42), 10000);
+        QCOMPARE(desktop.savedKey("IsFullScreen"), "False");
+    }
+
+    // Shift+F10 and the entry above Exit open the console, whose every field, group,
+    // button and link a reader can name; Cancel by its action closes it.
+    void consoleByItsNames() {
+        QVERIFY(chooseFromMenu("shift+F10", {"Up", "Up", "Return"}));
+        Node console;
+        QTRY_VERIFY_WITH_TIMEOUT(!(console = window(" Timer Console")).isNull(), 10000);
+        QCOMPARE(reader.role(console), "dialog");
+
+        QStringList fields;
+        for (const Node& field : reader.all(console, "text")) fields << reader.name(field);
+        fields.sort();
+        QCOMPARE(fields, QStringList({"Countdown From: Hours", "Countdown From: Minutes",
+                                      "Countdown From: Seconds", "Pause message",
+                                      "Popup message at times-up", "Sound Warning At: Hours",
+                                      "Sound Warning At: Minutes", "Sound Warning At: Seconds",
+                                      "Time's up message"}));
+        QStringList groups;
+        for (const Node& group : reader.all(console, "panel")) groups << reader.name(group);
+        groups.sort();
+        QCOMPARE(groups, QStringList({"Countdown From", "Sound Warning At"}));
+        QStringList links;
+        for (const Node& link : reader.all(console, "link")) links << reader.name(link);
+        QCOMPARE(links, QStringList({"Visit My Website", "E-mail Me"}));
+
+        const Node save = reader.find(console, "push button", "Save");
+        const Node cancel = reader.find(console, "push button", "Cancel");
+        QVERIFY(reader.actions(save).contains("Press Alt+S"));
+        QVERIFY(reader.actions(cancel).contains("Press Alt+C"));
+        QVERIFY(reader.doAction(cancel, "Press"));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(" Timer Console").isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window(" Timer Console").isNull(), 10000);
+    }
+};
+
+QTEST_MAIN(AccessEndToEndTest)
+#include "tst_e2e_access.moc"
