@@ -1,5 +1,6 @@
 #include "global/mGlobal.h"
 
+#include "settings/SettingsFolder.h"
 #include "sound/CueLog.h"
 
 #include <QApplication>
@@ -79,6 +80,14 @@ SoundCues Player;
 
 QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
+}
+
+QString SettingsFolder() {
+    return settings::settingsFolder(ProgramFolder());
+}
+
+QString CueFile(const QString& name) {
+    return settings::cueFile(ProgramFolder(), name);
 }
 
 void SetOnTop(QWidget& form, bool IsOnTop) {

@@ -36,13 +36,18 @@ struct TimerState {
 
 extern TimerState State;
 
-// Timer.ini beside the program, once the main window has loaded.
+// Timer.ini in the settings folder, once the main window has loaded.
 extern clsINIFunctions SettingsFile;
 
 extern SoundCues Player;
 
-// The folder the program runs from; its settings and cues live there.
+// The folder the program runs from.
 QString ProgramFolder();
+// Where Timer.ini, the user's cues and the folder lock live: the program's folder, or the
+// user's configuration folder for an install the user cannot write.
+QString SettingsFolder();
+// The file a cue ("/start.wav") plays from.
+QString CueFile(const QString& name);
 
 // Puts the window into or out of the band above all others, where it stands.
 void SetOnTop(QWidget& form, bool IsOnTop);

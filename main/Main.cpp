@@ -8,6 +8,7 @@
 #include "global/mGlobal.h"
 #include "main/MainDefinition.h"
 #include "main/MainLayout.h"
+#include "settings/SettingsFolder.h"
 #include "settings/ValueForms.h"
 
 #include <QCloseEvent>
@@ -99,7 +100,9 @@ Main::Main(const WallClock& clock)
 
 void Main::Form_Load() {
     using namespace settings;
-    SettingsFile.setINIfile(mGlobal::ProgramFolder() + QStringLiteral("/Timer.ini"));
+    const QString settingsPath = mGlobal::SettingsFolder() + QStringLiteral("/Timer.ini");
+    removeStaleSaves(settingsPath);
+    SettingsFile.setINIfile(settingsPath);
 
     ReadSetting(State.SetTime, keys::SetTime, parseTime);
     ReadSetting(State.IsOnTop, keys::IsOnTop, parseTruth);

@@ -17,7 +17,7 @@ constexpr forms::Color Red = 255;
 
 // The cue's file name begins with the separator.
 void Cue(const char* fileName) {
-    mGlobal::PlayWave(mGlobal::ProgramFolder() + QLatin1String(fileName));
+    mGlobal::PlayWave(mGlobal::CueFile(QLatin1String(fileName)));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Where the running timer of a program folder answers on the session bus.
+// Where the running timer of a settings folder answers on the session bus.
 namespace remote {
 
 inline constexpr const char* ObjectPath = "/Timer";

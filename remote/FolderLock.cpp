@@ -1,8 +1,9 @@
 #include "remote/FolderLock.h"
 
+#include "global/mGlobal.h"
 #include "remote/BusLog.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -13,7 +14,8 @@ FolderLock::~FolderLock() = default;
 
 bool FolderLock::take() {
     if (m_file) return m_free;
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = mGlobal::SettingsFolder();
+    QDir().mkpath(folder);
     m_file = std::make_unique<QLockFile>(folder + QStringLiteral("/Timer.lock"));
     // A timer runs for hours: only its end, never the lock's age, frees the lock.
     m_file->setStaleLockTime(0);

@@ -6,7 +6,7 @@ class QLockFile;
 
 namespace remote {
 
-// Timer.lock beside Timer.ini, held by the timer of a program folder for as long as it runs.
+// Timer.lock beside Timer.ini, held by the timer of a settings folder for as long as it runs.
 // The session bus finds a running timer only when both have a bus; the lock finds it always,
 // so that no second timer writes the same Timer.ini.
 class FolderLock {

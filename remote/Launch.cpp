@@ -1,6 +1,7 @@
 #include "remote/Launch.h"
 
 #include "about/About.h"
+#include "global/mGlobal.h"
 #include "remote/Bus.h"
 #include "remote/BusLog.h"
 #include "remote/TimerControl.h"
@@ -36,7 +37,7 @@ void complain(const QString& line) {
 }
 
 QString service() {
-    return serviceName(QCoreApplication::applicationDirPath());
+    return serviceName(mGlobal::SettingsFolder());
 }
 
 // Said where it happens: the timer runs on either way, so the reason would be lost.

@@ -14,7 +14,7 @@ class TimerControl;
 
 // With a QCoreApplication, before any window: --help and --version, bad input (exit 2,
 // before anything is touched), and the hand-over to the timer already running in this
-// program folder, which a start with no options brings to the front. Without a session bus
+// settings folder, which a start with no options brings to the front. Without a session bus
 // the folder's lock is taken here; a timer that holds it already ends this start (exit 1).
 std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& lock);
 

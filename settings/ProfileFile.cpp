@@ -2,6 +2,7 @@
 #include "settings/SettingsLog.h"
 #include "settings/TextBytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -269,6 +270,8 @@ ReadResult readFile(const QString& path, QByteArray& bytes) {
 bool replaceFile(const QString& path, const QByteArray& bytes) {
     // QSaveFile writes a sibling temporary file, flushes it and renames it over the old
     // one on commit; with no direct-write fallback a failure leaves the old file alone.
+    // The settings folder outside the program's is made with the first setting saved.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return notSaved(path, file.errorString());
     if (file.write(bytes) != bytes.size()) {

@@ -10,6 +10,7 @@ QObject* newTestKeyAccess();
 QObject* newTestIniFunctions();
 QObject* newTestRobustness();
 QObject* newTestKeyTable();
+QObject* newTestSettingsFolder();
 int rewriteLoop(const QString& path, qint64 start);
 
 int main(int argc, char** argv) {
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
         return rewriteLoop(QString::fromLocal8Bit(argv[2]), std::atoll(argv[3]));
     return runTestClasses(argc, argv,
                           {newTestValueForms, newTestKeyAccess, newTestIniFunctions,
-                           newTestRobustness, newTestKeyTable});
+                           newTestRobustness, newTestKeyTable, newTestSettingsFolder});
 }
