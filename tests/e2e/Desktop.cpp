@@ -157,6 +157,37 @@ QString Desktop::cover(QWindow& window) {
     return id;
 }
 
+QStringList Desktop::programWindows() {
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+bool Desktop::chooseFromMenu(const QPoint& at, int downs) {
+    click(at, 3);
+    // The menu opens with its corner at the pointer, and has the keyboard once drawn: light,
+    // with dark writing.
+    QString menu;
+    if (!QTest::qWaitFor(
+            [&] {
+                for (const QString& window : programWindows()) {
+                    const QRect area = windowGeometry(window);
+                    if (window == windowId || area.topLeft() != at) continue;
+                    const QImage image = grab(area);
+                    if (count(image, [](QRgb p) { return qGray(p) > 200; }) >
+                            image.width() * image.height() / 2 &&
+                        count(image, [](QRgb p) { return qGray(p) < 80; }) > 0)
+                        menu = window;
+                }
+                return !menu.isEmpty();
+            },
+            10000))
+        return false;
+    QStringList keys{"key", "--delay", "50"};
+    for (int i = 0; i < downs; ++i) keys << "Down";
+    xdotool(keys << "Return");
+    return QTest::qWaitFor([&] { return !programWindows().contains(menu); }, 10000);
+}
+
 void Desktop::click(const QPoint& at, int button) {
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
              QString::number(button)});

@@ -63,6 +63,11 @@ public:
     QString cover(QWindow& window);
 
     void click(const QPoint& at, int button = 1);
+    // The program's visible windows.
+    QStringList programWindows();
+    // Right-clicks there and chooses the entry so many places down by the keyboard; false
+    // when the menu did not open or did not close.
+    bool chooseFromMenu(const QPoint& at, int downs);
     // Ends the program by its EXIT button on the compact window at that place; false when
     // it did not end with exit code 0.
     bool exitAt(const QPoint& place);

@@ -172,40 +172,6 @@ class AcceptanceTest : public QObject {
         xdotool({"mousemove", "600", "700"});
     }
 
-    QStringList programWindows() {
-        return xdotool({"search", "--onlyvisible", "--pid",
-                        QString::number(desktop.program.processId())})
-            .split('\n', Qt::SkipEmptyParts);
-    }
-
-    // Right-clicks there and chooses the entry so many places down by the keyboard; false
-    // when the menu did not open or did not close.
-    bool chooseFromMenu(const QPoint& at, int downs) {
-        desktop.click(at, 3);
-        // The menu opens with its corner at the pointer, and has the keyboard once drawn:
-        // light, with dark writing.
-        QString menu;
-        if (!QTest::qWaitFor(
-                [&] {
-                    for (const QString& window : programWindows()) {
-                        const QRect area = desktop.windowGeometry(window);
-                        if (window == desktop.windowId || area.topLeft() != at) continue;
-                        const QImage image = grab(area);
-                        if (count(image, [](QRgb p) { return qGray(p) > 200; }) >
-                                image.width() * image.height() / 2 &&
-                            count(image, [](QRgb p) { return qGray(p) < 80; }) > 0)
-                            menu = window;
-                    }
-                    return !menu.isEmpty();
-                },
-                10000))
-            return false;
-        QStringList keys{"key", "--delay", "50"};
-        for (int i = 0; i < downs; ++i) keys << "Down";
-        xdotool(keys << "Return");
-        return QTest::qWaitFor([&] { return !programWindows().contains(menu); }, 10000);
-    }
-
     // Saves the area once two grabs in a row agree, so that nothing half drawn is kept.
     bool save(const QRect& area, const QString& name) {
         QImage image = grab(area);
@@ -322,7 +288,7 @@ private slots:
     // ready clock shows the new set time, and PAUSE the new paused message.
     void consoleEditsAndSaves() {
         QVERIFY(!desktop.windowId.isEmpty());
-        QVERIFY(chooseFromMenu(timeArea().center(), 6));
+        QVERIFY(desktop.chooseFromMenu(timeArea().center(), 6));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);
@@ -369,7 +335,7 @@ private slots:
     void fullScreenAndBack() {
         QVERIFY(!desktop.windowId.isEmpty());
         QCOMPARE(desktop.windowGeometry(), QRect(place, QSize(163, 42)));
-        QVERIFY(chooseFromMenu(timeArea().center(), 2));
+        QVERIFY(desktop.chooseFromMenu(timeArea().center(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(0, 0, 1024, 738), 10000);
         const QRect bigTime(0, 184, 1024, 369);
         QTRY_VERIFY_WITH_TIMEOUT(count(grab(bigTime), white) > 5000, 10000);
@@ -377,7 +343,7 @@ private slots:
         QCOMPARE(desktop.savedKey("IsFullScreen"), QString("True"));
         QVERIFY(save(QRect(0, 0, 1024, 768), "fullscreen.png"));
 
-        QVERIFY(chooseFromMenu(bigTime.center(), 2));
+        QVERIFY(desktop.chooseFromMenu(bigTime.center(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(place, QSize(163, 42)), 10000);
         QCOMPARE(desktop.savedKey("IsFullScreen"), QString("False"));
         QTRY_COMPARE_WITH_TIMEOUT(shown(white), QString("0:03:20"), 10000);

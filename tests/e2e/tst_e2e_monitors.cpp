@@ -48,32 +48,6 @@ class MonitorsEndToEndTest : public QObject {
 
     Desktop desktop;
 
-    QStringList programWindows() {
-        return xdotool({"search", "--onlyvisible", "--pid", arg(desktop.program.processId())})
-            .split('\n', Qt::SkipEmptyParts);
-    }
-
-    // Right-clicks there and chooses the entry so many places down by the keyboard; false
-    // when the menu did not open or did not close.
-    bool chooseFromMenu(const QPoint& at, int downs) {
-        desktop.click(at, 3);
-        QString menu;
-        if (!QTest::qWaitFor(
-                [&] {
-                    for (const QString& window : programWindows())
-                        if (window != desktop.windowId &&
-                            desktop.windowGeometry(window).topLeft() == at)
-                            menu = window;
-                    return !menu.isEmpty();
-                },
-                10000))
-            return false;
-        QStringList keys{"key", "--delay", "50"};
-        for (int i = 0; i < downs; ++i) keys << "Down";
-        xdotool(keys << "Return");
-        return QTest::qWaitFor([&] { return !programWindows().contains(menu); }, 10000);
-    }
-
     // Whether the time in that area keeps changing: the countdown runs.
     bool counting(const QRect& time) {
         const QImage before = grab(time);
@@ -143,14 +117,14 @@ private slots:
         QVERIFY(desktop.start(settingsAt(strip)));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), strip, 10000);
 
-        QVERIFY(chooseFromMenu(strip + QPoint(80, 12), 2));
+        QVERIFY(desktop.chooseFromMenu(strip + QPoint(80, 12), 2));
         const QRect full = monitor.adjusted(0, 0, 0, -30);
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), full, 10000);
         const QRect bigTime(full.x(), full.y() + full.height() / 4, full.width(),
                             full.height() / 2);
         QTRY_VERIFY_WITH_TIMEOUT(count(grab(bigTime), white) > 1000, 10000);
 
-        QVERIFY(chooseFromMenu(full.center(), 2));
+        QVERIFY(desktop.chooseFromMenu(full.center(), 2));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(strip, QSize(163, 42)), 10000);
     }
 
@@ -209,7 +183,7 @@ private slots:
         QVERIFY(desktop.start(settingsAt({2500, 200})));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), QPoint(2500, 200), 10000);
         desktop.click({2500 + 56, 200 + 33});
-        QVERIFY(chooseFromMenu({2580, 212}, 2));
+        QVERIFY(desktop.chooseFromMenu({2580, 212}, 2));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(1920, 0, 1920, 1050), 10000);
         QVERIFY(counting(QRect(1920, 262, 1920, 525)));
 
@@ -227,7 +201,7 @@ private slots:
     void theConsoleOpensOnTheStripsMonitor() {
         QVERIFY(desktop.start(settingsAt({2500, 200}, "PrefLeft=75000\r\nPrefTop=1500\r\n")));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), QPoint(2500, 200), 10000);
-        QVERIFY(chooseFromMenu({2580, 212}, 6));
+        QVERIFY(desktop.chooseFromMenu({2580, 212}, 6));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);
