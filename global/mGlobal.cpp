@@ -83,11 +83,13 @@ QString ProgramFolder() {
 }
 
 QString SettingsFolder() {
-    return settings::settingsFolder(ProgramFolder());
+    // Decided once: cues ask for it every second of the warning.
+    static const QString folder = settings::settingsFolder(ProgramFolder());
+    return folder;
 }
 
 QString CueFile(const QString& name) {
-    return settings::cueFile(ProgramFolder(), name);
+    return settings::cueFile(ProgramFolder(), SettingsFolder(), name);
 }
 
 void SetOnTop(QWidget& form, bool IsOnTop) {

@@ -21,9 +21,9 @@ QString settingsFolder(const QString& programFolder) {
            QStringLiteral("/vandrelix-timer");
 }
 
-QString cueFile(const QString& programFolder, const QString& name) {
-    const QString folder = settingsFolder(programFolder);
-    if (folder == programFolder || QFileInfo::exists(folder + name)) return folder + name;
+QString cueFile(const QString& programFolder, const QString& settingsFolder, const QString& name) {
+    if (settingsFolder == programFolder || QFileInfo::exists(settingsFolder + name))
+        return settingsFolder + name;
     return dataFolder(programFolder) + name;
 }
 

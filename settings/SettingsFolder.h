@@ -18,9 +18,9 @@ QString settingsFolder(const QString& programFolder);
 // <program folder>/../share/vandrelix-timer.
 QString dataFolder(const QString& programFolder);
 
-// The file a cue ("/start.wav") plays from: beside the settings, or, when they live apart
-// from the program and the user has no file of that name, the one shipped in the data folder.
-QString cueFile(const QString& programFolder, const QString& name);
+// The file a cue ("/start.wav") plays from: in the settings folder, or, when it is not the
+// program's and the user has no file of that name there, the one shipped in the data folder.
+QString cueFile(const QString& programFolder, const QString& settingsFolder, const QString& name);
 
 // Removes the temporary files a save cut short by a kill can leave beside the settings file
 // ("Timer.ini.Ab12Cd"). Only for the one timer that owns the folder.

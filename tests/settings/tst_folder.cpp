@@ -41,9 +41,11 @@ private slots:
     // An install of the user's own keeps everything beside the program, as it always did.
     void besideAProgramTheUserOwns() {
         QCOMPARE(settings::settingsFolder(program), program);
-        QCOMPARE(settings::cueFile(program, "/start.wav"), program + "/start.wav");
+        QCOMPARE(settings::cueFile(program, settings::settingsFolder(program), "/start.wav"),
+                 program + "/start.wav");
         touch(config + "/vandrelix-timer/start.wav");
-        QCOMPARE(settings::cueFile(program, "/start.wav"), program + "/start.wav");
+        QCOMPARE(settings::cueFile(program, settings::settingsFolder(program), "/start.wav"),
+                 program + "/start.wav");
     }
 
     // A system install (its cues in the data folder beside it): the settings go to the
@@ -54,8 +56,9 @@ private slots:
         const QString mine = config + "/vandrelix-timer";
         QCOMPARE(settings::settingsFolder(program), mine);
         touch(mine + "/start.wav");
-        QCOMPARE(settings::cueFile(program, "/start.wav"), mine + "/start.wav");
-        QCOMPARE(settings::cueFile(program, "/alarm.wav"),
+        QCOMPARE(settings::cueFile(program, settings::settingsFolder(program), "/start.wav"),
+                 mine + "/start.wav");
+        QCOMPARE(settings::cueFile(program, mine, "/alarm.wav"),
                  root.filePath("opt/share/vandrelix-timer/alarm.wav"));
 
         qunsetenv("XDG_CONFIG_HOME");
