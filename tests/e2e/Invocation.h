@@ -16,7 +16,8 @@ struct Outcome {
 
 // Runs the program to its end, killing it after that long, and keeps its exit code and output.
 Outcome runToEnd(const QString& executable, const QStringList& arguments,
-                 const QProcessEnvironment& environment, int waitMs = 30000);
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                 int waitMs = 30000);
 
 // A session bus of the suite's own, never the machine's.
 class PrivateBus {

@@ -2,6 +2,7 @@
 // it, and the program unpacked from it into a system folder its user cannot write, started
 // under Xvfb with a home of the test's own. Run as root, the program runs as "nobody", since
 // root may write any folder.
+#include "e2e/Invocation.h"
 #include "settings/SettingsKeys.h"
 
 #include <unistd.h>
@@ -14,32 +15,6 @@
 #include <QTest>
 
 namespace {
-
-struct Ran {
-    int exitCode = -1;  // -2 when it crashed or did not end
-    QString out, err;
-};
-
-Ran run(const QString& program, const QStringList& arguments,
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-        int waitMs = 120000) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Ran r;
-    if (!process.waitForFinished(waitMs)) {
-        process.kill();
-        process.waitForFinished();
-        r.exitCode = -2;
-    } else if (process.exitStatus() == QProcess::NormalExit) {
-        r.exitCode = process.exitCode();
-    } else {
-        r.exitCode = -2;
-    }
-    r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return r;
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -110,12 +85,14 @@ class PackageTest : public QObject {
                arguments;
     }
 
-    Ran runAsUser(const QStringList& arguments, const QProcessEnvironment& env) {
+    Outcome runAsUser(const QStringList& arguments, const QProcessEnvironment& env) {
         const QStringList line = asUser(program, arguments);
-        return run(line.first(), line.mid(1), env, 30000);
+        return runToEnd(line.first(), line.mid(1), env, 30000);
     }
 
-    QString control(const char* field) { return run("dpkg-deb", {"-f", deb, field}).out.trimmed(); }
+    QString control(const char* field) {
+        return runToEnd("dpkg-deb", {"-f", deb, field}).out.trimmed();
+    }
 
     // The environment of a user whose settings folder is in configHome (unset: ~/.config).
     QProcessEnvironment userEnvironment(const QString& configHome) {
@@ -159,7 +136,7 @@ class PackageTest : public QObject {
     // Gives the folder to the test's user.
     bool giveToUser(const QString& path) {
         if (!asRoot()) return true;
-        return run("chown", {"-R", "nobody:nogroup", path}).exitCode == 0;
+        return runToEnd("chown", {"-R", "nobody:nogroup", path}).exitCode == 0;
     }
 
 private slots:
@@ -177,14 +154,15 @@ private slots:
 
         static const QRegularExpression line(
             "^(\\S+)\\s+(\\S+)\\s+\\d+\\s+\\S+\\s+\\S+\\s+\\./(.*?)/?$");
-        for (const QString& l : run("dpkg-deb", {"-c", deb}).out.split('\n', Qt::SkipEmptyParts))
+        for (const QString& l :
+             runToEnd("dpkg-deb", {"-c", deb}).out.split('\n', Qt::SkipEmptyParts))
             if (const auto m = line.match(l); m.hasMatch())
                 entries.insert(m.captured(3), {m.captured(1), m.captured(2)});
         QVERIFY(!entries.isEmpty());
 
         // Unpacked as a system folder: readable by all, the program's folder written by none.
         QVERIFY(root.isValid() && user.isValid());
-        QVERIFY(run("dpkg-deb", {"-x", deb, root.path()}).exitCode == 0);
+        QVERIFY(runToEnd("dpkg-deb", {"-x", deb, root.path()}).exitCode == 0);
         const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(root.path(), open));
@@ -234,7 +212,7 @@ private slots:
     void cleanup() { stopTimer(); }
 
     void fileName() {
-        const QString arch = run("dpkg", {"--print-architecture"}).out.trimmed();
+        const QString arch = runToEnd("dpkg", {"--print-architecture"}).out.trimmed();
         QCOMPARE(QFileInfo(deb).fileName(),
                  QString("vandrelix-timer_" PROJECT_VERSION "_%1.deb").arg(arch));
     }
@@ -300,9 +278,10 @@ private slots:
 
     // Stripped, and with no run path into a build folder.
     void strippedWithoutRunPath() {
-        const Ran file = run("file", {"-b", root.filePath("usr/bin/vandrelix-timer")});
+        const Outcome file = runToEnd("file", {"-b", root.filePath("usr/bin/vandrelix-timer")});
         QVERIFY2(file.out.contains("ELF") && file.out.contains(", stripped"), qPrintable(file.out));
-        const Ran dynamic = run("objdump", {"-p", root.filePath("usr/bin/vandrelix-timer")});
+        const Outcome dynamic =
+            runToEnd("objdump", {"-p", root.filePath("usr/bin/vandrelix-timer")});
         QCOMPARE(dynamic.exitCode, 0);
         QVERIFY2(!dynamic.out.contains("RPATH") && !dynamic.out.contains("RUNPATH"),
                  qPrintable(dynamic.out));
@@ -337,7 +316,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", "C.UTF-8");
         env.insert("MANWIDTH", "80");
-        const Ran r = run(tool, arguments, env, 600000);
+        const Outcome r = runToEnd(tool, arguments, env, 600000);
         const QString said = r.out + r.err;
         QVERIFY2(r.exitCode == 0, qPrintable(said));
         QVERIFY2(!QRegularExpression("(^|\\n)E: ").match(r.out).hasMatch(), qPrintable(said));
@@ -346,12 +325,12 @@ private slots:
 
     // The man page keeps up with the program's options and Timer.ini's keys.
     void manPageNamesEverything() {
-        const Ran gunzip =
-            run("gzip", {"-dc", root.filePath("usr/share/man/man1/vandrelix-timer.1.gz")});
+        const Outcome gunzip =
+            runToEnd("gzip", {"-dc", root.filePath("usr/share/man/man1/vandrelix-timer.1.gz")});
         QCOMPARE(gunzip.exitCode, 0);
         const QString page = QString(gunzip.out).replace("\\-", "-").replace("\\ ", " ");
 
-        const Ran help = runAsUser({"--help"}, environment);
+        const Outcome help = runAsUser({"--help"}, environment);
         QCOMPARE(help.exitCode, 0);
         QStringList missing, options;
         static const QRegularExpression option("--[a-z][a-z-]*");
@@ -392,7 +371,7 @@ private slots:
         QVERIFY(write(folder + "/Timer.ini", "[Settings]\nSetTime=0:00:07\n"));
         QVERIFY(giveToUser(folder));
         QVERIFY(startTimer(env));
-        const Ran status = runAsUser({"--status"}, env);
+        const Outcome status = runAsUser({"--status"}, env);
         QCOMPARE(status.out.split('\n').first(), QString("ready 0:00:07"));
         QVERIFY2(endTimer(env), qPrintable(timerErr));
         QCOMPARE(tree(root.path()), unpacked);
