@@ -136,8 +136,7 @@ void Main::BringOntoScreen() {
     // A strip wholly on any monitor stays; the one-screen rule would pull one left on a
     // second monitor back onto the first.
     if (forms::severalMonitors()) {
-        const QRect place = forms::placeOnMonitors(geometry(), forms::monitors());
-        Move(forms::pixelsToTwips(place.x()), forms::pixelsToTwips(place.y()), Width(), Height());
+        PlaceOnMonitors();
         return;
     }
     const double screenWidth = forms::Screen::Width(), screenHeight = forms::Screen::Height();

@@ -138,6 +138,8 @@ private:
     // After monitors came, went or changed: a strip not wholly on one comes onto one, and
     // the full-screen window fills the monitor it belongs on.
     void KeepOnMonitors();
+    // The strip wholly onto a monitor, the least distance, when it is not on one already.
+    void PlaceOnMonitors();
     void Expire();
     void StepOvertime();
 

@@ -12,10 +12,13 @@ using mGlobal::State;
 // a strip from a monitor that went only partly onto another, so partly on one is not enough.
 // The place is not written: EXIT writes where the strip stands then, as ever.
 void Main::KeepOnMonitors() {
-    if (State.IsFullScreen) {
+    if (State.IsFullScreen)
         mGlobal::SetLayout(*this, true);
-        return;
-    }
+    else
+        PlaceOnMonitors();
+}
+
+void Main::PlaceOnMonitors() {
     const QRect place = forms::placeOnMonitors(geometry(), forms::monitors());
     if (place != geometry())
         Move(forms::pixelsToTwips(place.x()), forms::pixelsToTwips(place.y()), Width(), Height());
