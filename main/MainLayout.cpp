@@ -9,7 +9,9 @@
 #include "main/Main.h"
 #include "settings/ValueForms.h"
 
+#include <QPointF>
 #include <algorithm>
+#include <optional>
 
 using mGlobal::SettingsFile;
 using mGlobal::State;
@@ -25,15 +27,30 @@ void moveToPixels(Main& form, const QRect& place) {
               forms::pixelsToTwips(place.width()), forms::pixelsToTwips(place.height()));
 }
 
+// "Left" and "Top" in twips; empty when either is not a number. A place the window system
+// cannot hold lies far beyond every monitor: it becomes the monitors' outer edge on that
+// side, from where the strip comes onto a monitor as from any other place off them.
+std::optional<QPointF> savedStripPlace() {
+    using namespace settings;
+    const auto left = parseSingle(SettingsFile.GetKey(keys::Left));
+    const auto top = parseSingle(SettingsFile.GetKey(keys::Top));
+    if (!left || !top) return std::nullopt;
+    QRect span;
+    for (const QRect& monitor : forms::monitors()) span |= monitor;
+    const auto withinReach = [](double twips, int lowEdge, int highEdge) {
+        if (forms::fitsPixelRange(twips)) return twips;
+        return forms::pixelsToTwips(twips < 0 ? lowEdge : highEdge);
+    };
+    return QPointF(withinReach(*left, span.left(), span.right()),
+                   withinReach(*top, span.top(), span.bottom()));
+}
+
 // The compact strip's place, in pixels: where it stands, or while it is not showing, where
 // the compact layout would bring it back to.
 QRect stripPlace(const Main& form) {
-    using namespace settings;
     if (form.lblTimer->isVisibleTo(&form)) return form.geometry();
-    const auto left = parseSingle(SettingsFile.GetKey(keys::Left));
-    const auto top = parseSingle(SettingsFile.GetKey(keys::Top));
-    if (left && top && forms::fitsPixelRange(*left) && forms::fitsPixelRange(*top))
-        return forms::twipsToPixels(*left, *top, 2450, 630);
+    if (const auto place = savedStripPlace())
+        return forms::twipsToPixels(place->x(), place->y(), 2450, 630);
     return form.geometry();
 }
 
@@ -89,11 +106,8 @@ void FullScreenLayout(Main& form) {
 }
 
 void CompactLayout(Main& form) {
-    using namespace settings;
     form.gxlLogo->hide();
-    const auto left = parseSingle(SettingsFile.GetKey(keys::Left));
-    const auto top = parseSingle(SettingsFile.GetKey(keys::Top));
-    if (left && top) form.Move(*left, *top, 2450, 630);
+    if (const auto place = savedStripPlace()) form.Move(place->x(), place->y(), 2450, 630);
     // The monitor the strip was left on may have gone while the window was full screen.
     const QList<QRect> monitors = forms::monitors();
     if (forms::severalMonitors() && forms::onNoMonitor(form.geometry(), monitors))

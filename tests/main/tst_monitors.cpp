@@ -89,6 +89,10 @@ private slots:
             << place(500, 800) << QRect(500, 726, 163, 42);
         QTest::newRow("off the left and top edges")
             << QByteArray("Left=-500\nTop=-900\n") << QRect(0, 0, 163, 42);
+        QTest::newRow("far beyond the outer edge")
+            << QByteArray("Left=1000000\nTop=4500\n") << QRect(2141, 300, 163, 42);
+        QTest::newRow("far below and left of every monitor")
+            << QByteArray("Left=-1e30\nTop=1000000\n") << QRect(0, 726, 163, 42);
         QTest::newRow("position not a number")
             << QByteArray("Left=abc\nTop=1500\n") << QRect(1, 1, 239, 133);
         QTest::newRow("full screen, left on the first")
@@ -97,6 +101,9 @@ private slots:
             << "IsFullScreen=True\n" + place(1500, 300) << QRect(1024, 0, 1280, 994);
         QTest::newRow("full screen, left on a monitor that has gone")
             << "IsFullScreen=True\n" + place(3000, 300) << QRect(1024, 0, 1280, 994);
+        QTest::newRow("full screen, left far beyond the outer edge")
+            << QByteArray("IsFullScreen=True\nLeft=1000000\nTop=4500\n")
+            << QRect(1024, 0, 1280, 994);
         QTest::newRow("full screen, place not a number")
             << QByteArray("IsFullScreen=True\nLeft=abc\n") << QRect(0, 0, 1024, 738);
     }

@@ -143,9 +143,16 @@ private slots:
         QTest::newRow("position not a number")
             << QByteArray("[Settings]\nLeft=abc\nTop=1500\n")
             << QStringList{"geometry=1,1 239x133", "shown=0:15:00"};
+        // Beyond the window system's range is as far off the screen as any place beyond it.
         QTest::newRow("position beyond any screen")
             << QByteArray("[Settings]\nLeft=1e30\nTop=1500\n")
-            << QStringList{"geometry=1,1 239x133"};
+            << QStringList{"geometry=861,100 163x42"};
+        QTest::newRow("far below the screen")
+            << QByteArray("[Settings]\nLeft=1500\nTop=1000000\n")
+            << QStringList{"geometry=100,726 163x42"};
+        QTest::newRow("far off the left and top edges")
+            << QByteArray("[Settings]\nLeft=-1000000\nTop=-1e30\n")
+            << QStringList{"geometry=0,0 163x42"};
         QTest::newRow("full screen")
             << QByteArray("[Settings]\nIsFullScreen=True\nLeft=1500\n")
             << QStringList{"IsFullScreen=True", "geometry=0,0 1024x738", "shown=0:15:00",
