@@ -59,8 +59,12 @@ void Main::ConnectMouse() {
             [this](short& Button, short&, float&, float&) { lblTimerBig_MouseUp(Button); });
 }
 
+// The drag returns only once the strip is dropped, and no move over the time may follow
+// the drop, so the drop snaps as such a move would.
 void Main::lblTimer_MouseDown(short Button) {
-    if (Button == CustomControl::LeftButton) mGlobal::DragWindow(*this);
+    if (Button != CustomControl::LeftButton) return;
+    mGlobal::DragWindow(*this);
+    SnapToScreenEdges();
 }
 
 void Main::lblTimer_MouseMove(short Button) {

@@ -1,6 +1,6 @@
 // The real program on one X screen of 3840 x 1080 split into two monitors side by side,
 // LEFT and RIGHT, 1920 x 1080 each, as a laptop beside a projector: where the strip starts,
-// full screen on either monitor, the snap to the edge between them, and RIGHT unplugged
+// full screen on either monitor, the drop's snap to the edge between them, and RIGHT unplugged
 // while the program runs.
 #include "Desktop.h"
 
@@ -128,8 +128,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(strip, QSize(163, 42)), 10000);
     }
 
-    // Dropped near the edge between the monitors, the strip snaps to it on the next move,
-    // from either side.
+    // Dropped near the edge between the monitors, the strip snaps to it, from either side,
+    // with no move after the drop.
     void aDropNearTheInnerEdgeSnapsToIt_data() {
         QTest::addColumn<QPoint>("start");
         QTest::addColumn<QPoint>("dropped");
@@ -152,9 +152,6 @@ private slots:
                  arg(to.y())});
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), dropped, 10000);
         xdotool({"mouseup", "1"});
-        QCOMPARE(desktop.windowGeometry().topLeft(), dropped);
-
-        xdotool({"mousemove", arg(to.x() + 4), arg(to.y() + 2)});
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), snapped, 10000);
     }
 

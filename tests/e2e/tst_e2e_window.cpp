@@ -103,13 +103,27 @@ private slots:
         QVERIFY(above(desktop.windowId));
     }
 
-    // The drag itself does not snap; the next move over the time does.
-    void aWindowDroppedNearAnEdgeSnapsOnTheNextMove() {
+    // The drag itself does not snap; the drop does, with no move after it.
+    void aWindowDroppedNearAnEdgeSnaps_data() {
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("dropped");
+        QTest::addColumn<QPoint>("snapped");
+        QTest::newRow("near the top") << QPoint(380, 22) << QPoint(300, 10) << QPoint(300, 0);
+        QTest::newRow("partly beyond the right edge")
+            << QPoint(980, 312) << QPoint(900, 300) << QPoint(861, 300);
+    }
+    void aWindowDroppedNearAnEdgeSnaps() {
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, dropped);
+        QFETCH(QPoint, snapped);
         QVERIFY(startAt({300, 300}));
-        QVERIFY(drag({380, 312}, {380, 22}));
-        QCOMPARE(desktop.windowGeometry().topLeft(), QPoint(300, 10));
-        xdotool({"mousemove", "384", "24"});
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), QPoint(300, 0), 10000);
+        const QPoint from(380, 312);
+        xdotool({"mousemove", arg(from.x()), arg(from.y()), "mousedown", "1"});
+        xdotool({"mousemove", arg((from.x() + to.x()) / 2), arg((from.y() + to.y()) / 2),
+                 "mousemove", arg(to.x()), arg(to.y())});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), dropped, 10000);
+        xdotool({"mouseup", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), snapped, 10000);
     }
 
     void shhhhWritesItsChoiceAtOnce() {

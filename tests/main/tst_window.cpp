@@ -228,6 +228,41 @@ private slots:
         QVERIFY(form->t.isActive());
     }
 
+    // The drop snaps as a move over the time would, without one; the drag itself follows
+    // the pointer wherever it goes. Places in pixels; the distance is 300 twips (20 pixels).
+    void aDropSnaps_data() {
+        QTest::addColumn<bool>("sticky");
+        QTest::addColumn<QPoint>("dropped");
+        QTest::addColumn<QPoint>("snapped");
+        QTest::newRow("near the top") << true << QPoint(100, 10) << QPoint(100, 0);
+        QTest::newRow("partly beyond the left edge") << true << QPoint(-20, 300) << QPoint(0, 300);
+        QTest::newRow("near the bottom right corner")
+            << true << QPoint(850, 720) << QPoint(861, 726);
+        QTest::newRow("away from the edges") << true << QPoint(300, 300) << QPoint(300, 300);
+        QTest::newRow("sticky off, near the top") << false << QPoint(100, 10) << QPoint(100, 10);
+    }
+    void aDropSnaps() {
+        QFETCH(bool, sticky);
+        QFETCH(QPoint, dropped);
+        QFETCH(QPoint, snapped);
+        load(QByteArray("[Settings]\nLeft=1500\nTop=3000\nIsSticky=") +
+             (sticky ? "True" : "False") + "\n[Hidden]\nStickyDistance=300\n");
+        const QPoint grip(80, 12);
+        const QPoint pressedAt = form->lblTimer->mapToGlobal(grip);
+        QPoint whileHeld;
+        QTimer::singleShot(0, form.get(), [&] {
+            QTest::mouseMove(form->lblTimer, pressedAt + dropped - QPoint(100, 200) -
+                                                 form->lblTimer->mapToGlobal(QPoint()));
+            whileHeld = form->pos();
+            QTest::mouseRelease(form->lblTimer, Qt::LeftButton, {}, grip);
+        });
+
+        QTest::mousePress(form->lblTimer, Qt::LeftButton, {}, grip);
+
+        QCOMPARE(whileHeld, dropped);
+        QCOMPARE(form->pos(), snapped);
+    }
+
     void menuEntries() {
         QStringList entries;
         for (const QAction* action : form->mnuMenu->actions())
