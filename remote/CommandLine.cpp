@@ -63,7 +63,8 @@ void describe(QCommandLineParser& parser) {
     parser.addPositionalArgument(
         QStringLiteral("time"),
         QStringLiteral("Set the countdown to this time and start it: 5 (minutes), 5:30, "
-                       "1:05:30, 90s, 10m, 1h30m or \"1h 5m 30s\"; 0:00:01 to 23:59:59."),
+                       "1:05:30, 90s, 10m, \"5 min\", 1h30m, 1h30, 1.5h or \"1 hour 5 "
+                       "minutes 30 seconds\"; 0:00:01 to 23:59:59."),
         QStringLiteral("[time]"));
 }
 

@@ -3,6 +3,8 @@
 #include "settings/ValueForms.h"
 
 #include <QStringList>
+#include <cstdint>
+#include <utility>
 
 namespace remote {
 
@@ -17,7 +19,7 @@ constexpr int MostDigits = 9;
 // Far more than any time needs; the patterns below need not see a caller's megabytes.
 constexpr int MostCharacters = 64;
 
-std::int64_t number(const QString& digits) {
+std::int64_t number(QStringView digits) {
     if (digits.size() > MostDigits) return std::int64_t(Longest) + 1;
     return digits.toLongLong();
 }
@@ -32,8 +34,41 @@ TimeArgument fromSeconds(const QString& text, std::int64_t seconds) {
     return {int(seconds), {}};
 }
 
+constexpr std::pair<QLatin1String, int> UnitWords[] = {
+    {QLatin1String("h"), 3600},     {QLatin1String("hr"), 3600},    {QLatin1String("hrs"), 3600},
+    {QLatin1String("hour"), 3600},  {QLatin1String("hours"), 3600}, {QLatin1String("m"), 60},
+    {QLatin1String("min"), 60},     {QLatin1String("mins"), 60},    {QLatin1String("minute"), 60},
+    {QLatin1String("minutes"), 60}, {QLatin1String("s"), 1},        {QLatin1String("sec"), 1},
+    {QLatin1String("secs"), 1},     {QLatin1String("second"), 1},   {QLatin1String("seconds"), 1}};
+
+// The seconds a unit's word stands for, in any letter case; 0 for a word that is no unit.
+int scaleOf(QStringView word) {
+    for (const auto& [name, scale] : UnitWords)
+        if (word.compare(name, Qt::CaseInsensitive) == 0) return scale;
+    return 0;
+}
+
+// A count as written: digits, and after a point the digits of a fraction.
+struct Count {
+    QStringView whole;
+    QStringView fraction;
+};
+
+// The seconds of a count of a unit; nothing when they are not whole.
+std::optional<std::int64_t> secondsOf(const Count& count, int scale) {
+    QStringView fraction = count.fraction;
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    // An hour is 2^4 * 3^2 * 5^2 seconds: a fraction of more digits never makes whole seconds.
+    if (fraction.size() > 4) return std::nullopt;
+    int tenths = 1;
+    for (qsizetype i = 0; i < fraction.size(); ++i) tenths *= 10;
+    const int parts = fraction.isEmpty() ? 0 : fraction.toInt() * scale;
+    if (parts % tenths != 0) return std::nullopt;
+    return number(count.whole) * scale + parts / tenths;
+}
+
 // A time's text taken apart in one pass: "M", "M:SS" or "H:MM:SS", or counts of hours,
-// minutes and seconds in that order, each optional, as "1h 30m" or "90s".
+// minutes and seconds in that order, each optional, as "1h 30m", "5 min", "1.5h" or "90s".
 class TimeText {
 public:
     explicit TimeText(const QString& text) : m_text(text) {}
@@ -44,7 +79,7 @@ public:
         qsizetype at = 0;
         for (;;) {
             const qsizetype start = at;
-            while (at < m_text.size() && isDigit(m_text[at])) ++at;
+            skipDigits(at);
             const qsizetype length = at - start;
             if (length == 0 || (!fields.isEmpty() && length != 2)) return std::nullopt;
             fields << m_text.sliced(start, length);
@@ -54,32 +89,66 @@ public:
         }
     }
 
-    // The seconds of "1h30m", "1h 30m", "10 m", "90s"; nothing when the text is not of that form.
-    std::optional<std::int64_t> unitTotal() const {
-        std::int64_t total = 0;
+    struct Units {
+        std::int64_t seconds = 0;
+        bool wholeSeconds = true;  // false when a fraction leaves part of a second
+    };
+
+    // The seconds of "1h30m", "1h 30", "5 min", "2m30", "1.5h", "90s"; nothing when the text
+    // is not of that form. A count with no unit after the last one is of the next smaller
+    // unit: "1h30" is an hour and a half, "2m30" two and a half minutes.
+    std::optional<Units> unitTotal() const {
+        Units total;
+        int previous = 0;  // the seconds of the unit read last
         qsizetype at = 0;
-        for (const auto& [unit, scale] : {std::pair{u'h', 3600}, {u'm', 60}, {u's', 1}}) {
+        while (at < m_text.size()) {
+            const std::optional<Count> count = readCount(at);
+            if (!count) return std::nullopt;
             skipBlanks(at);
-            // A count belongs to this unit only if the unit's letter follows it; otherwise the
-            // same digits are tried for the next unit.
-            qsizetype end = at;
-            while (end < m_text.size() && isDigit(m_text[end])) ++end;
-            if (end == at) continue;
-            const QString digits = m_text.sliced(at, end - at);
-            skipBlanks(end);
-            if (end < m_text.size() && m_text[end].toLower() == unit) {
-                total += number(digits) * scale;
-                at = end + 1;
+            const qsizetype word = at;
+            while (at < m_text.size() && isLetter(m_text[at])) ++at;
+            int scale = 0;
+            if (at > word) {
+                scale = scaleOf(QStringView(m_text).sliced(word, at - word));
+                if (scale == 0 || (previous != 0 && scale >= previous)) return std::nullopt;
+            } else {
+                if (at != m_text.size() || previous <= 1) return std::nullopt;
+                scale = previous / 60;
             }
+            if (const auto seconds = secondsOf(*count, scale))
+                total.seconds += *seconds;
+            else
+                total.wholeSeconds = false;
+            previous = scale;
+            skipBlanks(at);
         }
-        if (at != m_text.size()) return std::nullopt;
         return total;
     }
 
 private:
     static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    static bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+    void skipDigits(qsizetype& at) const {
+        while (at < m_text.size() && isDigit(m_text[at])) ++at;
+    }
     void skipBlanks(qsizetype& at) const {
         while (at < m_text.size() && m_text[at] == u' ') ++at;
+    }
+
+    // "5" or "1.5"; nothing when no digit stands at `at`, or none after a point.
+    std::optional<Count> readCount(qsizetype& at) const {
+        const QStringView text(m_text);
+        const qsizetype start = at;
+        skipDigits(at);
+        if (at == start) return std::nullopt;
+        Count count{text.sliced(start, at - start), {}};
+        if (at < m_text.size() && m_text[at] == u'.') {
+            const qsizetype fraction = ++at;
+            skipDigits(at);
+            if (at == fraction) return std::nullopt;
+            count.fraction = text.sliced(fraction, at - fraction);
+        }
+        return count;
     }
 
     const QString& m_text;
@@ -124,7 +193,11 @@ TimeArgument parseTimeArgument(const QString& text) {
         if (!s) return failure(text, QStringLiteral("has seconds beyond 59"));
         return fromSeconds(text, number(f[0]) * 3600 + *min * 60 + *s);
     }
-    if (const auto total = read.unitTotal()) return fromSeconds(text, *total);
+    if (const auto units = read.unitTotal()) {
+        if (!units->wholeSeconds)
+            return failure(text, QStringLiteral("is not a whole number of seconds"));
+        return fromSeconds(text, units->seconds);
+    }
     return failure(text,
                    QStringLiteral("is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m"));
 }

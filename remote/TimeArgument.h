@@ -6,8 +6,9 @@
 namespace remote {
 
 // The time given on the command line or to SetTime: "5" (minutes), "5:30" (minutes and
-// seconds), "1:05:30", or units such as "90s", "10m", "1h30m", "1h 5m 30s"; from 0:00:01 to
-// 23:59:59.
+// seconds), "1:05:30", or counts of hours, minutes and seconds in that order, such as "90s",
+// "5 min", "1h30m", "1h 5m 30s", "1h30" (the last count without a unit is of the next smaller
+// unit) or "1.5h" (a fraction that comes to whole seconds); from 0:00:01 to 23:59:59.
 struct TimeArgument {
     std::optional<int> seconds;  // of the countdown, when the text reads as one
     QString error;               // one line naming what is wrong, otherwise

@@ -62,6 +62,23 @@ private slots:
         accepted("1h30m", 5400);
         accepted("1h 5m 30s", 3930);
         accepted("1h 90s", 3690);
+        // Natural forms: unit words in any case, a last count without its unit, fractions.
+        accepted("5min", 300);
+        accepted("5 min", 300);
+        accepted("5 Minutes", 300);
+        accepted("1 hour 1 minute 1 second", 3661);
+        accepted("2 hrs 5 mins 3 secs", 7503);
+        accepted("1h30", 5400);
+        accepted("1h 30", 5400);
+        accepted("1hr30min", 5400);
+        accepted("2m30", 150);
+        accepted("1h5m30", 3930);
+        accepted("1m30s", 90);
+        accepted("1.5h", 5400);
+        accepted("1.50H", 5400);
+        accepted("2.5m", 150);
+        accepted("0.5 min 30 sec", 60);
+        accepted("0.0025h", 9);
 
         const auto rejected = [](const char* text, const char* error) {
             QTest::addRow("rejected \"%s\"", text) << QString::fromUtf8(text) << -1 << error;
@@ -76,13 +93,21 @@ private slots:
         rejected("1:00:60", "time \"1:00:60\" has seconds beyond 59");
         rejected("1:60:00", "time \"1:60:00\" has minutes beyond 59");
         for (const char* text :
-             {"0", "0:00", "0:00:00", "0s", "24:00:00", "1440", "24h", "99999999999999999999"})
+             {"0", "0:00", "0:00:00", "0s", "24:00:00", "1440", "24h", "99999999999999999999",
+              "24.0h", "1440 min", "0.0h", "1234567890.5h"})
             QTest::addRow("rejected \"%s\"", text)
                 << QString(text) << -1 << QString("time \"%1\" %2").arg(text, range);
         for (const char* text :
-             {"abc", "5:3", "1:5:30", "1.5", "5x", "1h30", "30s 1m", "1m1m", "h", "5:30:00:00"})
+             {"abc",        "5:3",  "1:5:30", "1.5",    "5x",      "30s 1m",  "1m1m",     "h",
+              "5:30:00:00", "5 mn", "5minx",  "5 m in", "1min 1m", "1s30",    "1h 30 20", "1 30",
+              "5.",         ".5h",  "1..5h",  "1.5.5h", "1:30.5",  "1h 5:30", "1,5h"})
             QTest::addRow("rejected \"%s\"", text)
                 << QString(text) << -1 << QString("time \"%1\" %2").arg(text, unreadable);
+        // A fraction is taken only where it comes to whole seconds.
+        for (const char* text : {"1.01m", "1.5s", "0.00001h", "0.5m 0.5s", "2m30.5"})
+            QTest::addRow("rejected \"%s\"", text)
+                << QString(text) << -1
+                << QString("time \"%1\" is not a whole number of seconds").arg(text);
         // Digits of other scripts are not taken for numbers.
         rejected("\u0665",
                  "time \"\u0665\" is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m");
@@ -119,6 +144,7 @@ private slots:
         QTest::newRow("time") << QStringList{"1h 5m 30s"} << "time=3930";
         QTest::newRow("time after options") << QStringList{"--pause", "5"} << "time=300 pause";
         QTest::newRow("time after --") << QStringList{"--", "10m"} << "time=600";
+        QTest::newRow("time with a unit word") << QStringList{"--go", "5 min"} << "time=300 go";
         QTest::newRow("status") << QStringList{"--status", "--go"} << "go status";
         QTest::newRow("help") << QStringList{"-h"} << "help";
         QTest::newRow("version") << QStringList{"--version"} << "version";
@@ -166,6 +192,8 @@ private slots:
         QTest::newRow("plus sign, minutes and seconds") << QStringList{"--add=+1:00"} << "add=60";
         QTest::newRow("hours") << QStringList{"--add=-1:05:30"} << "add=-3930";
         QTest::newRow("as a separate value") << QStringList{"--add", "90s"} << "add=90";
+        QTest::newRow("natural form") << QStringList{"--add=-1.5 min"} << "add=-90";
+        QTest::newRow("hours and bare minutes") << QStringList{"--add", "+1h30"} << "add=5400";
         QTest::newRow("most") << QStringList{"--add=-23:59:59"} << "add=-86399";
         QTest::newRow("twice, with actions")
             << QStringList{"--add=1m", "--go", "--add=-5"} << "go add=60 add=-300";
@@ -186,6 +214,9 @@ private slots:
             << QStringList{"--add=soon"}
             << QString("error: cannot add \"soon\": time \"soon\" %1").arg(unreadable);
         QTest::newRow("no value") << QStringList{"--add"} << "error: missing value after '--add'";
+        QTest::newRow("part of a second")
+            << QStringList{"--add=+0.5s"}
+            << "error: cannot add \"+0.5s\": time \"0.5s\" is not a whole number of seconds";
         QTest::newRow("bad beside good")
             << QStringList{"--go", "--add=1m", "--add=1:75"}
             << "error: cannot add \"1:75\": time \"1:75\" has seconds beyond 59";
