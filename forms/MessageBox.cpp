@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <optional>
 
@@ -44,6 +45,12 @@ protected:
     }
 };
 
+// The boxes MsgBox waits on, with the parent each was shown for.
+QList<std::pair<QMessageBox*, QWidget*>>& openBoxes() {
+    static QList<std::pair<QMessageBox*, QWidget*>> boxes;
+    return boxes;
+}
+
 }  // namespace
 
 void setMessagePresenter(std::function<void(const Message&)> p) {
@@ -69,7 +76,15 @@ void MsgBox(QWidget* parent, const Message& message) {
         if (parent && severalMonitors())
             box.area = screenUnder(parent->window()->geometry())->availableGeometry();
     }
+    const std::pair<QMessageBox*, QWidget*> open{&box, parent};
+    openBoxes() << open;
+    const auto forget = qScopeGuard([&] { openBoxes().removeOne(open); });
     box.exec();
+}
+
+void closeMsgBox(QWidget* parent) {
+    for (const auto& [box, shownFor] : openBoxes())
+        if (shownFor == parent) box->done(QMessageBox::Ok);
 }
 
 void ShowAboutBox(QWidget* parent, const QString& controlName) {

@@ -18,6 +18,9 @@ struct Message {
 // Shows the message modally with one OK button.
 void MsgBox(QWidget* parent, const Message& message);
 
+// Closes the box MsgBox shows for parent, as OK would; nothing when none is open.
+void closeMsgBox(QWidget* parent);
+
 // A custom control's about box: its name as title and first line, then the credit and
 // copyright lines.
 void ShowAboutBox(QWidget* parent, const QString& controlName);

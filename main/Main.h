@@ -35,9 +35,9 @@ public:
     void UpdateTime();
 
     // The face.
-    void go() override { bGo_Click(); }
+    void go() override;
     void pause() override { bPause_Click(); }
-    void reset() override { bReset_Click(); }
+    void reset() override;
     void setStartTime(int seconds) override;
     void addTime(int seconds) override;
     void showConsole() override;
@@ -142,6 +142,8 @@ private:
     void PlaceOnMonitors();
     void Expire();
     void StepOvertime();
+    // What others start, reset or change must not wait for someone at the desk to press OK.
+    void CloseTimesUpBox();
 
     void ShowInTimeLabels(const QString& text);
     void ColourTimeLabels(forms::Color colour);

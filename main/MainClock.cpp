@@ -141,6 +141,7 @@ void Main::bReset_Click() {
 }
 
 void Main::addTime(int seconds) {
+    CloseTimesUpBox();
     const int before = State.RemainingTime;
     const bool wasOver = m_overtime.has_value();
     if (seconds == 0 || (seconds < 0 && (before == 0 || wasOver))) return;

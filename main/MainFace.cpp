@@ -1,5 +1,6 @@
 // The window as the command line, the bus and the page see it.
 #include "console/Prefs.h"
+#include "forms/MessageBox.h"
 #include "forms/WindowFront.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
@@ -9,7 +10,18 @@
 
 using mGlobal::State;
 
+void Main::go() {
+    CloseTimesUpBox();
+    bGo_Click();
+}
+
+void Main::reset() {
+    CloseTimesUpBox();
+    bReset_Click();
+}
+
 void Main::setStartTime(int seconds) {
+    CloseTimesUpBox();
     State.SetTime = seconds;
     mGlobal::SettingsFile.SaveKey(settings::keys::SetTime, settings::formatTime(seconds));
     bReset_Click();
@@ -47,4 +59,8 @@ bool Main::isTicking() const {
 
 QMetaObject::Connection Main::onChange(QObject* context, std::function<void()> slot) {
     return connect(this, &Main::ClockChanged, context, std::move(slot));
+}
+
+void Main::CloseTimesUpBox() {
+    if (m_timesUpBoxOpen) forms::closeMsgBox(this);
 }

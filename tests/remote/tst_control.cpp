@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +118,54 @@ private slots:
 
     // A pause and a save in the console while paused keep the clock paused; the state is
     // not read from the labels.
+    // With the times-up box up, a GO, RESET, new time or added time from the bus, the page or
+    // the command line closes it first: a speaker who resets from a phone is not left waiting
+    // for OK at the desk. PAUSE leaves it.
+    void remoteActionsCloseTheTimesUpBox_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("go") << "go" << true << "running 0:00:03";
+        QTest::newRow("reset") << "reset" << true << "ready 0:00:03";
+        QTest::newRow("set time") << "set time" << true << "ready 0:05:00";
+        QTest::newRow("add") << "add" << true << "running 0:01:00";
+        QTest::newRow("pause") << "pause" << false << "expired 0:00:00";
+    }
+    void remoteActionsCloseTheTimesUpBox() {
+        QFETCH(QString, action);
+        QFETCH(bool, closes);
+        QFETCH(QString, after);
+        State.IsPopMessage = true;
+        messages.reset();  // the real box, which waits for OK
+
+        bool acted = false, closedByHand = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+            if (!acted) {
+                acted = true;
+                if (action == "go") control->Go();
+                if (action == "reset") control->Reset();
+                if (action == "set time") control->SetTime("0:05:00");
+                if (action == "add") control->AddTime(60);
+                if (action == "pause") control->Pause();
+                return;
+            }
+            // Still up at the next look: OK, as the user at the desk would press it.
+            closedByHand = true;
+            QApplication::activeModalWidget()->close();
+        });
+        poll.start(50);
+        control->Go();
+        for (int i = 0; i < 3; ++i) step();  // the last step expires and waits on the box
+        poll.stop();
+
+        QVERIFY(acted);
+        QCOMPARE(closedByHand, !closes);
+        QCOMPARE(shown(), after);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void consoleSaveKeepsThePause() {
         control->Go();
         control->Pause();
