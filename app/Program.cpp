@@ -1,9 +1,11 @@
+#include "forms/EndSignals.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/WallClock.h"
 #include "remote/CommandLine.h"
 #include "remote/Launch.h"
 #include "remote/TimerControl.h"
+#include "settings/SettingsLog.h"
 #include "web/Serving.h"
 
 #include <QApplication>
@@ -41,5 +43,9 @@ int main(int argc, char* argv[]) {
     form.show();
     web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
     remote::applyAfterStartUp(control, commandLine);
+    // From here on, a signal to end unloads the window as EXIT and the session's end do.
+    if (QString why; !forms::endOnSignals(&why))
+        qCWarning(settings::lcSettings, "%ls: the place is not saved at a signal to end",
+                  qUtf16Printable(why));
     return app.exec();
 }

@@ -1,8 +1,10 @@
 // The window without a title bar on a real desktop: dragged by its time, snapped to the
-// screen's edges, kept above other windows, and the pop-up menu driven by the keyboard.
+// screen's edges, kept above other windows, the pop-up menu driven by the keyboard, and the
+// place written at every end asked for.
 #include "Desktop.h"
 
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -124,6 +126,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), dropped, 10000);
         xdotool({"mouseup", "1"});
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), snapped, 10000);
+    }
+
+    // Every end asked for writes the place as EXIT does; full screen leaves the saved one.
+    // The program ends normally, not killed by the signal.
+    void aSignalToEndWritesThePlace_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("TERM") << int(SIGTERM) << false;
+        QTest::newRow("INT") << int(SIGINT) << false;
+        QTest::newRow("HUP") << int(SIGHUP) << false;
+        QTest::newRow("TERM, full screen") << int(SIGTERM) << true;
+    }
+    void aSignalToEndWritesThePlace() {
+        QFETCH(int, signal);
+        QFETCH(bool, fullScreen);
+        if (fullScreen) {
+            QVERIFY(desktop.start("[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsFullScreen=True\r\n"));
+            // Drawn, so the program has reached its event loop.
+            QTRY_VERIFY_WITH_TIMEOUT(count(grab(QRect(0, 184, 1024, 369)), white) > 1000, 10000);
+        } else {
+            QVERIFY(startAt({100, 200}, "IsSticky=False\r\n"));
+            QVERIFY(drag({180, 212}, {330, 252}));
+        }
+
+        QCOMPARE(::kill(pid_t(desktop.program.processId()), signal), 0);
+
+        QVERIFY(desktop.program.waitForFinished(10000));
+        QCOMPARE(desktop.program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(desktop.program.exitCode(), 0);
+        QCOMPARE(desktop.savedKey("Left"), QString(fullScreen ? "1500" : "3750"));
+        QCOMPARE(desktop.savedKey("Top"), QString(fullScreen ? "3000" : "3600"));
     }
 
     void shhhhWritesItsChoiceAtOnce() {

@@ -1,11 +1,14 @@
 // The two layouts on a 1024 x 768 pixel screen (15360 x 11520 twips), always-on-top, and
-// the exit that saves the compact window's place.
+// the ends that save the compact window's place.
+#include "forms/EndSignals.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 using mGlobal::SettingsFile;
@@ -170,17 +173,24 @@ private slots:
         verifyCompact(QRect(200, 300, 163, 42));
     }
 
-    void exitSavesTheCompactPlace_data() {
+    // Every end asked for runs the one unload: EXIT, the session's end (Qt then sends the
+    // application the quit request) and the signals to end.
+    void endingSavesTheCompactPlace_data() {
         QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("expectedLeft");
         QTest::addColumn<QString>("expectedTop");
-        QTest::newRow("compact") << false << "4500"
-                                 << "6000";
-        QTest::newRow("full screen keeps the saved place") << true << "1500"
-                                                           << "3000";
+        for (const QString ending : {"EXIT", "session", "SIGTERM", "SIGINT", "SIGHUP"})
+            QTest::addRow("compact, %s", qPrintable(ending)) << false << ending << "4500"
+                                                             << "6000";
+        for (const QString ending : {"EXIT", "session", "SIGTERM"})
+            QTest::addRow("full screen keeps the saved place, %s", qPrintable(ending))
+                << true << ending << "1500"
+                << "3000";
     }
-    void exitSavesTheCompactPlace() {
+    void endingSavesTheCompactPlace() {
         QFETCH(bool, fullScreen);
+        QFETCH(QString, ending);
         QFETCH(QString, expectedLeft);
         QFETCH(QString, expectedTop);
         fixture::writeSettings(fullScreen ? "[Settings]\nLeft=1500\nTop=3000\nIsFullScreen=True\n"
@@ -190,9 +200,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         if (!fullScreen) form->Move(4500, 6000, form->Width(), form->Height());
 
-        emit form->bExit->Click();
+        const QMap<QString, int> signalNumbers = {
+            {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+        if (ending == "EXIT") {
+            emit form->bExit->Click();
+        } else if (ending == "session") {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        } else {
+            QVERIFY(forms::endOnSignals(nullptr));
+            QCOMPARE(::raise(signalNumbers.value(ending)), 0);
+        }
 
-        QVERIFY(!form->isVisible());
+        QTRY_VERIFY(!form->isVisible());
         QCOMPARE(SettingsFile.GetKey("Settings", "Left", "none"), expectedLeft);
         QCOMPARE(SettingsFile.GetKey("Settings", "Top", "none"), expectedTop);
     }
