@@ -147,9 +147,8 @@ private slots:
         QTest::newRow("position beyond any screen")
             << QByteArray("[Settings]\nLeft=1e30\nTop=1500\n")
             << QStringList{"geometry=861,100 163x42"};
-        QTest::newRow("far below the screen")
-            << QByteArray("[Settings]\nLeft=1500\nTop=1000000\n")
-            << QStringList{"geometry=100,726 163x42"};
+        QTest::newRow("far below the screen") << QByteArray("[Settings]\nLeft=1500\nTop=1000000\n")
+                                              << QStringList{"geometry=100,726 163x42"};
         QTest::newRow("far off the left and top edges")
             << QByteArray("[Settings]\nLeft=-1000000\nTop=-1e30\n")
             << QStringList{"geometry=0,0 163x42"};
