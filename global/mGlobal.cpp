@@ -1,6 +1,7 @@
 #include "global/mGlobal.h"
 
 #include "settings/SettingsFolder.h"
+#include "settings/SettingsLog.h"
 #include "sound/CueLog.h"
 
 #include <QApplication>
@@ -82,14 +83,40 @@ QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
+namespace {
+
+struct SettingsPlace {
+    QString folder;
+    bool usable = false;
+};
+
+// Decided once: cues ask for it every second of the warning.
+const SettingsPlace& Place() {
+    static const SettingsPlace place = [] {
+        const QString folder = settings::settingsFolder(ProgramFolder());
+        QString why;
+        const bool usable = settings::mayUseFolder(folder, ProgramFolder(), &why);
+        if (!usable)
+            qCWarning(settings::lcSettings,
+                      "%ls: the timer runs on its defaults and writes nothing there",
+                      qUtf16Printable(why));
+        return SettingsPlace{folder, usable};
+    }();
+    return place;
+}
+
+}  // namespace
+
 QString SettingsFolder() {
-    // Decided once: cues ask for it every second of the warning.
-    static const QString folder = settings::settingsFolder(ProgramFolder());
-    return folder;
+    return Place().folder;
+}
+
+QString SettingsPath() {
+    return Place().usable ? Place().folder + QStringLiteral("/Timer.ini") : QString();
 }
 
 QString CueFile(const QString& name) {
-    return settings::cueFile(ProgramFolder(), SettingsFolder(), name);
+    return settings::cueFile(ProgramFolder(), Place().usable ? Place().folder : QString(), name);
 }
 
 void SetOnTop(QWidget& form, bool IsOnTop) {

@@ -46,6 +46,9 @@ QString ProgramFolder();
 // Where Timer.ini, the user's cues and the folder lock live: the program's folder, or the
 // user's configuration folder for an install the user cannot write.
 QString SettingsFolder();
+// Timer.ini in the settings folder; empty when the timer may not use that folder (another
+// user's, or one others may write), so it runs on its defaults and writes nothing there.
+QString SettingsPath();
 // The file a cue ("/start.wav") plays from.
 QString CueFile(const QString& name);
 

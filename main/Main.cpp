@@ -100,8 +100,8 @@ Main::Main(const WallClock& clock)
 
 void Main::Form_Load() {
     using namespace settings;
-    const QString settingsPath = mGlobal::SettingsFolder() + QStringLiteral("/Timer.ini");
-    removeStaleSaves(settingsPath);
+    const QString settingsPath = mGlobal::SettingsPath();
+    if (!settingsPath.isEmpty()) removeStaleSaves(settingsPath);
     SettingsFile.setINIfile(settingsPath);
 
     ReadSetting(State.SetTime, keys::SetTime, parseTime);

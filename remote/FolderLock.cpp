@@ -14,6 +14,8 @@ FolderLock::~FolderLock() = default;
 
 bool FolderLock::take() {
     if (m_file) return m_free;
+    // A folder that is not the user's alone gets nothing from us, a lock neither.
+    if (mGlobal::SettingsPath().isEmpty()) return true;
     const QString folder = mGlobal::SettingsFolder();
     QDir().mkpath(folder);
     m_file = std::make_unique<QLockFile>(folder + QStringLiteral("/Timer.lock"));

@@ -270,6 +270,11 @@ ReadResult readFile(const QString& path, QByteArray& bytes) {
 bool replaceFile(const QString& path, const QByteArray& bytes) {
     // QSaveFile writes a sibling temporary file, flushes it and renames it over the old
     // one on commit; with no direct-write fallback a failure leaves the old file alone.
+    // No path: the timer keeps no settings file (its folder is not the user's alone).
+    if (path.isEmpty()) {
+        qCDebug(lcSettings, "not saved: the timer keeps no settings file");
+        return false;
+    }
     // The settings folder outside the program's is made with the first setting saved.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
