@@ -35,6 +35,14 @@ void describe(QCommandLineParser& parser) {
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       QStringLiteral("Show the version and end.")});
+    parser.addOption(
+        {QStringLiteral("check"),
+         QStringLiteral("Read Timer.ini as the timer would and print, one line each, every value "
+                        "that does not read in its form and what it reads as, every section or "
+                        "key the timer never reads, whether the settings folder can be written, "
+                        "and whether a sound device and each cue can be played; exit code 0 "
+                        "when all is well, 1 otherwise. Changes nothing and reaches no running "
+                        "timer.")});
     for (const ActionOption& o : ActionOptions)
         parser.addOption({QLatin1String(o.name), QLatin1String(o.description)});
     parser.addOption({QStringLiteral("add"),
@@ -107,6 +115,7 @@ CommandLine parseCommandLine(const QStringList& given) {
     CommandLine c;
     c.help = parser.isSet(QStringLiteral("help"));
     c.version = parser.isSet(QStringLiteral("version"));
+    c.check = parser.isSet(QStringLiteral("check"));
     c.status = parser.isSet(QStringLiteral("status"));
     c.webLan = parser.isSet(QStringLiteral("web-lan"));
     c.web =

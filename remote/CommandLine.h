@@ -13,6 +13,7 @@ struct CommandLine {
 
     bool help = false;
     bool version = false;
+    bool check = false;  // report on the settings and the sound, and end
     bool status = false;
     std::optional<int> time;  // set it and start, before the actions
     QList<Action> actions;    // in the order given

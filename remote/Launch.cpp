@@ -4,6 +4,7 @@
 #include "global/mGlobal.h"
 #include "remote/Bus.h"
 #include "remote/BusLog.h"
+#include "remote/CheckCommand.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
 
@@ -194,6 +195,7 @@ std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& loc
         say(stdout, QCoreApplication::applicationName() + u' ' + QLatin1String(about::VersionText));
         return 0;
     }
+    if (commandLine.check) return runCheck();
 
     // A connection of its own, ended before the timer starts: the shared one, once made
     // under this QCoreApplication, would not deliver calls under the QApplication after it.

@@ -12,7 +12,7 @@ class TimerControl;
 // The steps of one invocation around the timer's own start-up. Each gives an exit code
 // when the invocation is done, nothing when it goes on to run the timer.
 
-// With a QCoreApplication, before any window: --help and --version, bad input (exit 2,
+// With a QCoreApplication, before any window: --help, --version and --check, bad input (exit 2,
 // before anything is touched), and the hand-over to the timer already running in this
 // settings folder, which a start with no options brings to the front. Without a session bus
 // the folder's lock is taken here; a timer that holds it already ends this start (exit 1).

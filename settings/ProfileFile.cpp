@@ -187,6 +187,26 @@ std::string lookup(std::string_view content, std::string_view section, std::stri
     return found ? *found : cutValue(cString(fallback));
 }
 
+void forEachEntry(std::string_view content, const std::function<void(const Entry&)>& f) {
+    std::size_t number = 0;
+    forEachLine(content, [&](const Line& line) {
+        ++number;
+        const std::string_view text = trimmed(line.text);
+        if (const auto name = sectionName(line.text))
+            f({Entry::Section, number, *name, {}});
+        else if (const auto kl = keyLine(line.text))
+            f({Entry::Key, number, kl->name, cutToLimit(unquoted(kl->value))});
+        else
+            f({text.empty()          ? Entry::Blank
+               : text.front() == ';' ? Entry::Comment
+                                     : Entry::Other,
+               number,
+               {},
+               {}});
+        return true;
+    });
+}
+
 std::optional<std::string> edited(std::string_view content, std::string_view section,
                                   std::optional<std::string_view> key,
                                   std::optional<std::string_view> value) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,18 @@ std::string getString(const QString& path, std::string_view section, std::string
 // false when nothing could be written (the file is then unchanged).
 bool writeString(const QString& path, std::string_view section, std::optional<std::string_view> key,
                  std::optional<std::string_view> value);
+
+// One line as the reader sees it, numbered from 1. A section line gives its name; a key line
+// (inside a section or before the first) its name and its value as lookup gives it.
+struct Entry {
+    enum Kind { Blank, Comment, Section, Key, Other };
+    Kind kind;
+    std::size_t line;
+    std::string_view name;
+    std::string_view value;
+};
+// Calls f(entry) for every line of content.
+void forEachEntry(std::string_view content, const std::function<void(const Entry&)>& f);
 
 // Whole-file helpers shared with the line-based operations.
 enum class ReadResult { Missing, Read, Failed };

@@ -1,7 +1,6 @@
 #include "settings/SettingsKeys.h"
 
 #include <array>
-#include <string_view>
 
 namespace settings {
 
@@ -57,6 +56,18 @@ static_assert(eachKeyOnce(), "a key is listed twice");
 
 std::span<const SettingKey> allKeys() {
     return kAll;
+}
+
+const SettingKey* find(std::string_view section, std::string_view name) {
+    for (const SettingKey& key : kAll)
+        if (sameName(key.section, section) && sameName(key.name, name)) return &key;
+    return nullptr;
+}
+
+bool knowsSection(std::string_view section) {
+    for (const SettingKey& key : kAll)
+        if (sameName(key.section, section)) return true;
+    return false;
 }
 
 }  // namespace keys

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <span>
+#include <string_view>
 
 // Every key the program keeps in Timer.ini, so a name or a default is spelled in one place.
 namespace settings {
@@ -61,6 +62,12 @@ inline constexpr SettingKey WebLan{"Web", "Lan", "False", ValueForm::Truth, fals
 
 // All of the above, in the README's order.
 std::span<const SettingKey> allKeys();
+
+// The key of that section and name, matched as the file matches them (ASCII letters in any
+// case); nullptr for one the program never reads.
+const SettingKey* find(std::string_view section, std::string_view name);
+// Whether the program reads any key of that section.
+bool knowsSection(std::string_view section);
 
 }  // namespace keys
 

@@ -94,23 +94,35 @@ bool isPlayable(const std::optional<WaveFormat>& format) {
            format->sampleRate <= kMaxSampleRate && format->dataBytes > 0;
 }
 
-void explainUnplayable(const QString& path, const std::optional<WaveFormat>& format) {
+QString unplayableReason(const QString& path, const std::optional<WaveFormat>& format) {
+    if (isPlayable(format)) return {};
     if (!format)
-        qCDebug(sound::lcCues, "cue %ls is silent: %s", qUtf16Printable(path),
-                QFileInfo::exists(path) ? "not a whole RIFF/WAVE file with sound data"
-                                        : "no such file");
-    else
-        qCDebug(sound::lcCues,
-                "cue %ls is silent: format tag %d, %d bits, %d channel(s), %d Hz, %lld bytes of "
-                "sound; the player sounds PCM (tag 1) of 8 or 16 bits in one or two channels",
-                qUtf16Printable(path), format->formatTag, format->bitsPerSample, format->channels,
-                format->sampleRate, format->dataBytes);
+        return QFileInfo::exists(path)
+                   ? QStringLiteral("not a whole RIFF/WAVE file with sound data")
+                   : QStringLiteral("no such file");
+    return QStringLiteral(
+               "format tag %1, %2 bits, %3 channel(s), %4 Hz, %5 bytes of sound; the "
+               "player sounds PCM (tag 1) of 8 or 16 bits in one or two channels")
+        .arg(format->formatTag)
+        .arg(format->bitsPerSample)
+        .arg(format->channels)
+        .arg(format->sampleRate)
+        .arg(format->dataBytes);
+}
+
+void explainUnplayable(const QString& path, const std::optional<WaveFormat>& format) {
+    qCDebug(sound::lcCues, "cue %ls is silent: %ls", qUtf16Printable(path),
+            qUtf16Printable(unplayableReason(path, format)));
 }
 
 }  // namespace
 
 bool isPlayableWave(const QString& path) {
     return isPlayable(readWaveFormat(path));
+}
+
+QString whyUnplayable(const QString& path) {
+    return unplayableReason(path, readWaveFormat(path));
 }
 
 SoundCues::~SoundCues() {

@@ -11,7 +11,7 @@ namespace {
 QString described(const remote::CommandLine& c) {
     if (!c.error.isEmpty()) {
         // Nothing else may hold beside an error, or a caller could act on half of it.
-        if (c.help || c.version || c.status || c.time || !c.actions.isEmpty() ||
+        if (c.help || c.version || c.check || c.status || c.time || !c.actions.isEmpty() ||
             !c.additions.isEmpty() || c.web)
             return "error with more: " + c.error;
         return "error: " + c.error;
@@ -20,6 +20,7 @@ QString described(const remote::CommandLine& c) {
     QStringList parts;
     if (c.help) parts << "help";
     if (c.version) parts << "version";
+    if (c.check) parts << "check";
     if (c.time) parts << QString("time=%1").arg(*c.time);
     for (const auto action : c.actions) parts << names[int(action)];
     for (const int seconds : c.additions) parts << QString("add=%1").arg(seconds);
@@ -148,6 +149,7 @@ private slots:
         QTest::newRow("status") << QStringList{"--status", "--go"} << "go status";
         QTest::newRow("help") << QStringList{"-h"} << "help";
         QTest::newRow("version") << QStringList{"--version"} << "version";
+        QTest::newRow("check") << QStringList{"--check"} << "check";
 
         QTest::newRow("unknown option")
             << QStringList{"--go", "--bogus", "5"} << "error: unknown option \"--bogus\"";
@@ -241,7 +243,7 @@ private slots:
         const QString help = remote::helpText();
         for (const char* option :
              {"--help", "--version", "--go", "--pause", "--reset", "--console", "--exit",
-              "--status", "[time]", "1h30m", "--web", "--web-lan", "--add"})
+              "--status", "[time]", "1h30m", "--web", "--web-lan", "--add", "--check"})
             QVERIFY2(help.contains(option), option);
     }
 };

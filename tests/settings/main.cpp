@@ -11,6 +11,7 @@ QObject* newTestIniFunctions();
 QObject* newTestRobustness();
 QObject* newTestKeyTable();
 QObject* newTestSettingsFolder();
+QObject* newTestSettingsCheck();
 int rewriteLoop(const QString& path, qint64 start);
 
 int main(int argc, char** argv) {
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     // The robustness suite starts this binary again as the writer it kills.
     if (argc == 4 && std::strcmp(argv[1], "--rewrite-loop") == 0)
         return rewriteLoop(QString::fromLocal8Bit(argv[2]), std::atoll(argv[3]));
-    return runTestClasses(argc, argv,
-                          {newTestValueForms, newTestKeyAccess, newTestIniFunctions,
-                           newTestRobustness, newTestKeyTable, newTestSettingsFolder});
+    return runTestClasses(
+        argc, argv,
+        {newTestValueForms, newTestKeyAccess, newTestIniFunctions, newTestRobustness,
+         newTestKeyTable, newTestSettingsFolder, newTestSettingsCheck});
 }

@@ -1,0 +1,41 @@
+#include "remote/CheckCommand.h"
+
+#include "global/mGlobal.h"
+#include "settings/SettingsCheck.h"
+#include "sound/SoundCheck.h"
+#include "sound/SoundCues.h"
+
+#include <cstdio>
+
+namespace remote {
+
+int runCheck() {
+    using settings::Finding;
+    using settings::plainText;
+    QList<Finding> found =
+        settings::checkSettings(mGlobal::SettingsFolder(), mGlobal::ProgramFolder());
+
+    const QString device = sound::outputDevice();
+    found.append(device.isEmpty()
+                     ? Finding{QStringLiteral("no sound device: no cue sounds"), true}
+                     : Finding{QStringLiteral("sound device: %1").arg(plainText(device))});
+    for (const QString& name : sound::cueNames()) {
+        const QString path = mGlobal::CueFile(name);
+        const QString why = whyUnplayable(path);
+        found.append(
+            why.isEmpty()
+                ? Finding{QStringLiteral("cue %1 can be played").arg(plainText(path))}
+                : Finding{QStringLiteral("cue %1 cannot be played: %2").arg(plainText(path), why),
+                          true});
+    }
+
+    bool well = true;
+    for (const Finding& f : found) {
+        std::fputs(qPrintable(f.line + u'\n'), stdout);
+        well = well && !f.fault;
+    }
+    std::fflush(stdout);
+    return well ? 0 : 1;
+}
+
+}  // namespace remote
