@@ -1,4 +1,5 @@
 #include "forms/EndSignals.h"
+#include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/WallClock.h"
@@ -9,13 +10,10 @@
 #include "web/Serving.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
-    // The strip places itself on the screen and stays above other windows, which only X11
-    // lets a program do; under Wayland it runs through XWayland unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-
     // Help, bad input and a hand-over to the timer already running here need no display, so
     // they run before the window system is reached.
     remote::CommandLine commandLine;
@@ -25,6 +23,13 @@ int main(int argc, char* argv[]) {
         QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
         commandLine = remote::parseCommandLine(QCoreApplication::arguments());
         if (const auto done = remote::beforeStartUp(commandLine, folderLock)) return *done;
+        // X11 where an X server answers, as the strip needs it; otherwise Wayland.
+        if (QString why; !forms::chooseWindowSystem(&why)) {
+            std::fprintf(stderr, "%s: %s\n",
+                         qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
+                         qPrintable(why));
+            return 1;
+        }
     }
 
     QApplication app(argc, argv);

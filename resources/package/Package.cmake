@@ -97,6 +97,9 @@ serve its time to a browser on a second screen or a phone. Each user's
 settings live in ~/.config/vandrelix-timer.]=])
 # Dependencies from the libraries the program links, read by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform, for a Wayland session whose Xwayland does not start; X11 stays the
+# usual way, so it is recommended rather than needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -235,6 +235,8 @@ private slots:
         // A synopsis, then a long part of indented lines.
         QTest::newRow("description") << "Description"
                                      << "^[^\\n]{10,80}\\n( \\S[^\\n]*\\n?)+$";
+        QTest::newRow("wayland") << "Recommends"
+                                 << "^qt6-wayland$";
         // From the libraries the program links, as dpkg-shlibdeps reads them.
         for (const char* library :
              {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
