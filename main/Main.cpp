@@ -8,7 +8,6 @@
 #include "global/mGlobal.h"
 #include "main/MainDefinition.h"
 #include "main/MainLayout.h"
-#include "settings/SettingsFolder.h"
 #include "settings/ValueForms.h"
 
 #include <QCloseEvent>
@@ -100,9 +99,7 @@ Main::Main(const WallClock& clock)
 
 void Main::Form_Load() {
     using namespace settings;
-    const QString settingsPath = mGlobal::SettingsPath();
-    if (!settingsPath.isEmpty()) removeStaleSaves(settingsPath);
-    SettingsFile.setINIfile(settingsPath);
+    SettingsFile.setINIfile(mGlobal::SettingsPath());
 
     ReadSetting(State.SetTime, keys::SetTime, parseTime);
     ReadSetting(State.IsOnTop, keys::IsOnTop, parseTruth);

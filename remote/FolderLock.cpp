@@ -2,6 +2,7 @@
 
 #include "global/mGlobal.h"
 #include "remote/BusLog.h"
+#include "settings/SettingsFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,11 @@ bool FolderLock::take() {
     // A timer runs for hours: only its end, never the lock's age, frees the lock.
     m_file->setStaleLockTime(0);
     m_free = m_file->tryLock();
-    if (m_free) return true;
+    if (m_free) {
+        // Only now: a save cut short here may be another timer's save still under way.
+        settings::removeStaleSaves(mGlobal::SettingsPath());
+        return true;
+    }
 
     // Not even a crashed timer's lock can be cleared from a read-only folder, and no timer
     // can write Timer.ini there either.
