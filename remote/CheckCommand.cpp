@@ -2,6 +2,7 @@
 
 #include "global/mGlobal.h"
 #include "settings/SettingsCheck.h"
+#include "settings/ValueForms.h"
 #include "sound/SoundCheck.h"
 #include "sound/SoundCues.h"
 

@@ -27,7 +27,8 @@ void describe(QCommandLineParser& parser) {
     // "-go" is --go, not -g -o.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
-        "A countdown timer on the desktop. One timer runs per program folder: when it runs "
+        "A countdown timer on the desktop. One timer runs per settings folder (the "
+        "program's own, or ~/.config/vandrelix-timer for an installed package): when it runs "
         "already, the options are handed to it, and a start with none brings it to the "
         "front."));
     // Qt's own help option would also offer --help-all, about options it does not take here.

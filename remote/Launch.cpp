@@ -110,11 +110,13 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
     if (!commandLine.asksATimer() && !commandLine.status)
         calls << std::pair{QStringLiteral("Raise"), QVariantList{}};
 
+    // Whatever holds the timer's bus name answers, and may not be our timer: what it says is
+    // printed as plain text.
     for (const auto& [method, args] : calls) {
         const QDBusMessage reply = call(bus, method, args);
         if (reply.type() != QDBusMessage::ReplyMessage) {
             complain(QStringLiteral("the running timer did not take %1: %2")
-                         .arg(method, reply.errorMessage()));
+                         .arg(method, settings::plainText(reply.errorMessage())));
             return 1;
         }
     }
@@ -122,23 +124,29 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         const QDBusMessage reply = call(bus, QStringLiteral("ServeWeb"),
                                         {commandLine.webPort.value_or(0), commandLine.webLan});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            complain(reply.errorMessage());
+            complain(settings::plainText(reply.errorMessage()));
             return 1;
         }
-        say(stdout, reply.arguments().first().toString());
+        say(stdout, settings::plainText(reply.arguments().first().toString(), true));
     }
     if (commandLine.status) {
         const auto state = property(bus, "State");
+        const auto remaining = property(bus, "RemainingTime");
         // Past zero the remaining time stands at 0:00:00; the time over is what counts.
-        const auto time =
-            property(bus, state == QStringLiteral("overtime") ? "Overtime" : "RemainingTime");
-        if (!state || !time) {
+        const auto over = property(bus, "Overtime");
+        if (!state || !remaining || !over) {
             complain(QStringLiteral("the running timer did not say how it stands"));
             return 1;
         }
-        say(stdout, *state + u' ' + *time);
+        QString time = *remaining;
+        if (*state == QLatin1String("overtime"))
+            time = *over;
+        else if (*state == QLatin1String("paused") && *over != settings::formatTime(0))
+            time = u'+' + *over;  // as the strip shows it, so paused over is not paused at zero
+        say(stdout, settings::plainText(*state + u' ' + time));
         // Only the user's own session bus hears it, as only they could start the timer.
-        if (const auto web = property(bus, "Web"); web && !web->isEmpty()) say(stdout, *web);
+        if (const auto web = property(bus, "Web"); web && !web->isEmpty())
+            say(stdout, settings::plainText(*web, true));
     }
     return 0;
 }

@@ -105,12 +105,6 @@ QString defaultText(const SettingKey& key) {
 
 }  // namespace
 
-QString plainText(QString text) {
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-    return text;
-}
-
 QList<Finding> checkContent(std::string_view content, const QString& fileName) {
     QList<Finding> found;
     const auto fault = [&](const QString& line) { found.append({line, true}); };

@@ -13,10 +13,6 @@ struct Finding {
     bool fault = false;  // false: the line says that this part is well
 };
 
-// Text from outside as the user sees it: control characters replaced, so no escape sequence
-// reaches a terminal.
-QString plainText(QString text);
-
 // Every value that does not read in its form, with what it reads as, and every line the
 // program never reads: a section or key it does not know, a key before any section, a
 // section or key given again, a line that is none of these. Each line starts with the file's

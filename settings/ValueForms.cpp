@@ -150,4 +150,11 @@ std::optional<std::int32_t> parseInt32(const QString& text) {
     return parseRounded<std::int32_t>(text);
 }
 
+QString plainText(QString text, bool keepLineBreaks) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control && !(keepLineBreaks && c == u'\n'))
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 }  // namespace settings

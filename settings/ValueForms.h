@@ -38,4 +38,8 @@ std::optional<double> parseDouble(const QString& text);
 std::optional<std::int16_t> parseInt16(const QString& text);
 std::optional<std::int32_t> parseInt32(const QString& text);
 
+// Text from outside as the user sees it: control characters replaced, so no escape sequence
+// reaches a terminal; with keepLineBreaks the line feeds of a text of several lines stay.
+QString plainText(QString text, bool keepLineBreaks = false);
+
 }  // namespace settings

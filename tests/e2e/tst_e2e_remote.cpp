@@ -5,12 +5,14 @@
 #include "Desktop.h"
 #include "Invocation.h"
 #include "about/About.h"
+#include "remote/Bus.h"
 #include "settings/clsINIFunctions.h"
 
 #include <QDBusConnection>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRasterWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,21 @@ bool stackedAbove(const QString& upper, const QString& lower) {
     const qsizetype lowerAt = stacking.indexOf(lower);
     return lowerAt >= 0 && stacking.indexOf(upper) > lowerAt;
 }
+
+// Takes a timer's bus name and answers its questions with terminal escape sequences.
+class Impostor : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.vandrelix.Timer")
+    Q_PROPERTY(QString State READ state)
+    Q_PROPERTY(QString RemainingTime READ time)
+    Q_PROPERTY(QString Overtime READ time)
+    Q_PROPERTY(QString Web READ web)
+
+public:
+    QString state() const { return "running\x1b]0;owned\x07\x1b[2J"; }
+    QString time() const { return QStringLiteral("0:00:01\r") + QChar(0x9b) + "31m"; }
+    QString web() const { return "web \x1b[1mhttp://127.0.0.1:1/\ncontrol \x1b[0m"; }
+};
 
 }  // namespace
 
@@ -275,6 +292,53 @@ private slots:
         stop(timer);
     }
 
+    // Paused past zero, --status tells the time over as the strip would show it, so a script
+    // can tell it from a pause at zero.
+    void pausedPastZeroTellsTheTimeOver() {
+        stop(timer);
+        clsINIFunctions ini;
+        ini.setINIfile(desktop.filePath("Timer.ini"));
+        ini.SaveKey("Settings", "IsOvertime", "True");
+        const auto countOff = qScopeGuard([&] { ini.SaveKey("Settings", "IsOvertime", "False"); });
+        QVERIFY(startTimer(timer, program(), {"0:00:01"}, environment));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            status().startsWith("overtime 0:00:0") && status() != "overtime 0:00:00",
+            qPrintable(status()), 20000);
+        const Outcome paused = invoke({"--pause", "--status"});
+        QCOMPARE(paused.exitCode, 0);
+        QVERIFY2(QRegularExpression("^paused \\+0:00:0[1-9]\n$").match(paused.out).hasMatch(),
+                 qPrintable(paused.out));
+        stop(timer);
+    }
+
+    // Whatever holds the folder's bus name answers --status, and may not be a timer at all:
+    // its text reaches the terminal with control characters replaced, never as escapes.
+    void anImpostorsTextIsPrintedHarmless() {
+        stop(timer);
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        Impostor impostor;
+        QVERIFY(bus.registerObject("/Timer", &impostor, QDBusConnection::ExportAllProperties));
+        const QString name = remote::serviceName(desktop.filePath(""));
+        QVERIFY(bus.registerService(name));
+        const auto leave = qScopeGuard([&] {
+            bus.unregisterService(name);
+            bus.unregisterObject("/Timer");
+        });
+
+        // Not runToEnd: the impostor answers from this event loop.
+        QProcess query;
+        query.setProcessEnvironment(environment);
+        query.start(program(), {"--status"});
+        QTRY_VERIFY_WITH_TIMEOUT(query.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(query.exitCode(), 0);
+        const QString out = QString::fromUtf8(query.readAllStandardOutput());
+        for (const QChar c : out)
+            QVERIFY2(c == '\n' || c.category() != QChar::Other_Control, qPrintable(out));
+        QVERIFY2(out.contains(QChar::ReplacementCharacter), qPrintable(out));
+        // The page's address and its link stay lines of their own.
+        QCOMPARE(out.count('\n'), 3);
+    }
+
     // The caller gets its answer while the console waits for the user, and the timer goes
     // on answering.
     void consoleOpensWithoutHoldingTheCaller() {
@@ -385,6 +449,11 @@ private slots:
         QVERIFY(startTimer(timer, program(), {}, withoutBus()));
         const QString setTime = desktop.savedKey("SetTime");
         QVERIFY(setTime != "0:05:00");
+        // What a save of the running timer's looks like while under way: not the second's
+        // to clean up.
+        const QString saving = desktop.filePath("Timer.ini.Ab12Cd");
+        QVERIFY(QFile(saving).open(QIODevice::WriteOnly));
+        const auto removeSaving = qScopeGuard([&] { QFile::remove(saving); });
 
         const Outcome second =
             invoke(program(), arguments, secondHasBus ? environment : withoutBus());
@@ -398,6 +467,7 @@ private slots:
                                                 "but cannot be reached"});
         QVERIFY(timer.state() == QProcess::Running);
         QCOMPARE(desktop.savedKey("SetTime"), setTime);
+        QVERIFY(QFile::exists(saving));
         stop(timer);
     }
 
@@ -408,8 +478,12 @@ private slots:
         timer.kill();  // SIGKILL: no chance to remove the lock
         QVERIFY(timer.waitForFinished());
         QVERIFY(QFile::exists(desktop.filePath("Timer.lock")));
+        // A save the killed timer cut short is the next timer's to clean up.
+        const QString cutShort = desktop.filePath("Timer.ini.Zz9Yy8");
+        QVERIFY(QFile(cutShort).open(QIODevice::WriteOnly));
 
         QVERIFY(startTimer(timer, program(), {}, withoutBus()));
+        QVERIFY(!QFile::exists(cutShort));
         stop(timer);
     }
 
