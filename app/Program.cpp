@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -37,6 +38,11 @@ int main(int argc, char* argv[]) {
     // A tool window does not count as the last window, so a closing message box could end
     // the program; only unloading Main does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The user starts the timer; a session manager bringing it back at the next login would
+    // run it with -session, an option the command line refuses.
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    });
 
     SystemClock clock;
     Main form(clock);
