@@ -55,12 +55,13 @@ void describe(QCommandLineParser& parser) {
         {QStringLiteral("status"),
          QStringLiteral("Print the state and remaining time of the running timer, as in "
                         "\"running 0:12:34\", or past zero the time over, as in \"overtime "
-                        "0:01:23\"; starts none.")});
+                        "0:01:23\" or \"paused +0:01:23\"; starts none.")});
     parser.addOption(
         {QStringLiteral("web"),
          QStringLiteral("Serve the running timer's page, on PORT when given as --web=PORT "
                         "(8765 unless Timer.ini names another), to this computer only; prints "
-                        "the address and the control token.")});
+                        "the address and the control token, and the control link ready to "
+                        "open.")});
     parser.addOption({QStringLiteral("web-lan"),
                       QStringLiteral("As --web, listening on every network interface, so a "
                                      "phone or another computer can open the page.")});

@@ -63,9 +63,12 @@ ConnectionGuard::ConnectionGuard(QTcpSocket& socket, const Limits& limits)
     // request that passes it.
     socket.setReadBufferSize(2 * m_limits.requestBytes);
     m_deadline.setSingleShot(true);
+    // Its remaining time tells how long the connection has waited; a coarse timer's may be
+    // seconds off.
+    m_deadline.setTimerType(Qt::PreciseTimer);
     m_deadline.setInterval(m_limits.requestTime);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        qCDebug(lcWeb, "closed %ls: no whole request within %lld ms",
+        qCDebug(lcWeb, "closed %ls: no request read whole within %lld ms",
                 qUtf16Printable(peerOf(m_socket)), qint64(m_limits.requestTime.count()));
         m_socket.abort();
     });
@@ -114,10 +117,12 @@ void ConnectionGuard::received() {
         refuse(m_socket, 413, "request too large");
         return;
     }
-    if (!whole.empty()) m_deadline.stop();
 }
 
 bool ConnectionGuard::take() {
+    // Only here, not when the framing finds a request whole: Qt's reader may never finish
+    // what the framing lets through.
+    m_deadline.stop();
     m_unread = m_socket.bytesAvailable();
     m_takenSinceReceived = true;
     std::deque<FramedRequest>& whole = m_framing.whole();
@@ -140,10 +145,7 @@ void ConnectionGuard::answered() {
         m_socket.disconnectFromHost();
         return;
     }
-    if (m_framing.whole().empty())
-        m_deadline.start();
-    else
-        m_deadline.stop();
+    m_deadline.start();
 }
 
 void ConnectionGuard::becameStream() {
@@ -165,7 +167,7 @@ std::optional<std::chrono::milliseconds> ConnectionGuard::waitingForClient() con
 }
 
 void ConnectionGuard::yieldPlace() {
-    qCDebug(lcWeb, "closed %ls: every place is taken and it sent no request for %lld ms",
+    qCDebug(lcWeb, "closed %ls: every place is taken and no request of it was read for %lld ms",
             qUtf16Printable(peerOf(m_socket)),
             qint64(waitingForClient().value_or(std::chrono::milliseconds(0)).count()));
     m_deadline.stop();

@@ -24,11 +24,11 @@ struct Limits {
     int connections = 96;                          // viewers and requests together
     qint64 requestBytes = 16 * 1024;               // received and not yet answered
     int requestsPerConnection = 1000;              // then the connection closes after its answer
-    std::chrono::milliseconds requestTime{10000};  // for a whole request, from the connection
-                                                   // or from the answer before
+    std::chrono::milliseconds requestTime{10000};  // for a request to be read whole, from the
+                                                   // connection or from the answer before
     qint64 queuedBytes = 64 * 1024;                // waiting to go to a client
     std::chrono::milliseconds drainTime{30000};    // a viewer's output may wait unread
-    // With every place taken, a connection that has waited this long for its client's request
+    // With every place taken, a connection that has waited this long for a request to be read
     // gives its place to a new one.
     std::chrono::milliseconds yieldAfter{1000};
 };
@@ -43,7 +43,7 @@ QString peerKey(const QAbstractSocket& socket);
 
 // Watches one connection from its first byte: frames the requests as they arrive, before the
 // HTTP server reads them, counts what is not yet answered, closes it when a request takes too
-// long to come or the answers are not read, and answers the requests the HTTP server drops
+// long to be read or the answers are not read, and answers the requests the HTTP server drops
 // without a word (those it cannot read) with a 400.
 class ConnectionGuard : public QObject {
     Q_OBJECT
@@ -62,8 +62,9 @@ public:
     // reads no further requests, and goes when what it is sent is not read.
     void becameStream();
     bool isStream() const { return m_stream; }
-    // How long the connection has waited for its client's next request; nothing while the
-    // server has a request of it to answer, or it streams or is closing.
+    // How long the connection has waited for its next request to be read whole, whether its
+    // client is slow to send it or Qt's reader holds it; nothing while the server has a request
+    // of it to answer, or it streams or is closing.
     std::optional<std::chrono::milliseconds> waitingForClient() const;
     // Closes it to make room for a new connection.
     void yieldPlace();

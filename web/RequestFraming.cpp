@@ -64,7 +64,8 @@ bool RequestFraming::feed(QByteArrayView bytes) {
                 m_endingCr = true;
                 continue;
             }
-            if (c != '\n') return fail(400, "malformed chunk");
+            // CRLF and nothing else, as every line of a chunked body ends.
+            if (c != '\n' || !m_endingCr) return fail(400, "malformed chunk");
             m_endingCr = false;
             m_state = State::ChunkSize;
             continue;
@@ -83,17 +84,22 @@ bool RequestFraming::feed(QByteArrayView bytes) {
         ++m_part;
         ++m_head;
         QByteArrayView text(m_line);
-        if (text.endsWith('\r')) text.chop(1);
-        const bool fine = line(text);
+        const bool crlf = text.endsWith('\r');
+        if (crlf) text.chop(1);
+        const bool fine = line(text, crlf);
         m_line.clear();
         if (!fine) return false;
     }
     return true;
 }
 
-bool RequestFraming::line(QByteArrayView text) {
+bool RequestFraming::line(QByteArrayView text, bool crlf) {
     m_work += text.size();
     if (text.contains('\r') || text.contains('\0')) return fail(400, "malformed line ending");
+    // Qt's reader never finishes a chunked body with a line ended by a bare line feed
+    // ("0\n\n"), so it must not be framed as whole.
+    const bool inChunks = m_state == State::ChunkSize || m_state == State::Trailer;
+    if (inChunks && !crlf) return fail(400, "chunk line without CRLF");
     switch (m_state) {
         case State::RequestLine:
             return requestLine(text);

@@ -42,7 +42,8 @@ public:
 private:
     enum class State { RequestLine, Header, Body, ChunkSize, ChunkData, ChunkEnd, Trailer };
 
-    bool line(QByteArrayView text);
+    // text without its line ending; crlf: it ended in CRLF rather than a bare line feed.
+    bool line(QByteArrayView text, bool crlf);
     bool requestLine(QByteArrayView text);
     bool header(QByteArrayView text);
     bool headEnded();

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the web server's own request handling: the framing that finds where
 // each request ends, and the rules that decide what a request may do. Besides not crashing:
 // the framing's work grows no faster than the bytes, it frames the same bytes the same way
-// however they are split, it never takes more than the limit into one request, and no request
-// reaches a control route without the token and this server's own Host.
+// however they are split, it never takes more than the limit into one request, a chunked
+// request framed whole ends in CRLF, and no request reaches a control route without the token
+// and this server's own Host.
 #include "web/RequestFraming.h"
 #include "web/RequestRules.h"
 
@@ -51,6 +52,29 @@ Outcome frame(const QByteArray& bytes, const std::vector<qsizetype>& cuts) {
     o.part = framing.partBytes();
     if (o.status != 0 && o.status != 400 && o.status != 413) fault("a fault is a 400 or a 413");
     return o;
+}
+
+// Whether the head of one whole request names a transfer coding, which the framing takes
+// only as chunked.
+bool isChunked(QByteArrayView request) {
+    static const QByteArrayView name = "transfer-encoding:";
+    bool begun = false;
+    for (qsizetype at = 0; at < request.size();) {
+        const qsizetype end = request.indexOf('\n', at);
+        if (end < 0) return false;
+        QByteArrayView line = request.sliced(at, end - at);
+        if (line.endsWith('\r')) line.chop(1);
+        at = end + 1;
+        if (line.isEmpty()) {
+            if (begun) return false;
+            continue;
+        }
+        begun = true;
+        if (line.size() >= name.size() &&
+            line.first(name.size()).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 void checkRules(FuzzedDataProvider& in) {
@@ -106,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qint64 framed = whole.part;
     for (const auto& [bytesOfOne, closeAfter] : whole.whole) {
         if (bytesOfOne > 3 * Most + 2) fault("a request larger than the limit was framed whole");
+        // Qt's reader never finishes a chunked body whose lines end otherwise.
+        const QByteArrayView one = QByteArrayView(bytes).sliced(framed - whole.part, bytesOfOne);
+        if (isChunked(one) && !one.endsWith("\r\n\r\n"))
+            fault("a chunked request framed whole does not end in CRLF");
         framed += bytesOfOne;
     }
     if (whole.status == 0 && framed != bytes.size()) fault("every byte belongs to one request");

@@ -3,6 +3,7 @@
 // time, viewers that stop reading. Each is spoken over real sockets on this machine.
 #include "WebClient.h"
 #include "support/ControlledTimer.h"
+#include "web/Connections.h"
 #include "web/WebServer.h"
 
 #include <netinet/in.h>
@@ -11,6 +12,7 @@
 #include <QNetworkInterface>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -127,6 +129,16 @@ private slots:
         QTest::newRow("a trailer")
             << head + "Transfer-Encoding: chunked\r\n\r\n0\r\nX-After: 1\r\n\r\n"
             << 400 << false << false;
+        // Qt's reader would never finish these, and the connection would hang unanswered.
+        const QByteArray chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+        QTest::newRow("the last chunk in bare line feeds") << chunked + "0\n\n"
+                                                           << 400 << false << false;
+        QTest::newRow("the last line a bare line feed") << chunked + "0\r\n\n"
+                                                        << 400 << false << false;
+        QTest::newRow("a chunk size ended by a bare line feed") << chunked + "5\nhello\r\n0\r\n\r\n"
+                                                                << 400 << false << false;
+        QTest::newRow("chunk data ended by a bare line feed") << chunked + "5\r\nhello\n0\r\n\r\n"
+                                                              << 400 << false << false;
         QTest::newRow("a folded header")
             << head + "X-Note: one\r\n  two\r\nContent-Length: 0\r\n\r\n"
             << 400 << false << false;
@@ -304,6 +316,71 @@ private slots:
         QTRY_COMPARE(server->connections(), limits.connections);
         QTRY_VERIFY_WITH_TIMEOUT(stateAnswered(), Wait);
         for (const auto& t : tricklers) QVERIFY(!t->buffer.contains("HTTP/1.1 200"));
+    }
+
+    // Connections that each hold a chunked request ending in bare line feeds keep no one out.
+    void bareLineFeedsLeaveRoom() {
+        QVERIFY(serve());
+        const QByteArray held = filled(
+            "POST /go HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nAuthorization: Bearer TOKEN\r\n"
+            "Transfer-Encoding: chunked\r\n\r\n0\n\n");
+        std::vector<std::unique_ptr<Client>> holders;
+        for (int i = 0; i < web::Limits().connections; ++i) {
+            holders.push_back(std::make_unique<Client>(port()));
+            // Waited for with the event loop running, so the server takes each in turn.
+            QTRY_COMPARE(holders.back()->socket.state(), QAbstractSocket::ConnectedState);
+            holders.back()->send(held);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(stateAnswered(), Wait);
+        QCOMPARE(control->state(), QString("ready"));
+    }
+
+    // A request the framing finds whole and the HTTP server's reader never finishes still has
+    // to be read in time, and with every place taken its connection gives its place up.
+    void requestsHeldByTheReader_data() {
+        QTest::addColumn<int>("requestTime");
+        QTest::addColumn<int>("yieldAfter");
+        QTest::newRow("closed at the deadline") << 300 << 60000;
+        QTest::newRow("making room") << 60000 << 100;
+    }
+    void requestsHeldByTheReader() {
+        QFETCH(int, requestTime);
+        QFETCH(int, yieldAfter);
+        web::Limits limits;
+        limits.connections = 4;
+        limits.requestTime = std::chrono::milliseconds(requestTime);
+        limits.yieldAfter = std::chrono::milliseconds(yieldAfter);
+        web::Listener listener(limits);
+        QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+        // Taken as the HTTP server takes each connection, and then never read.
+        connect(&listener, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket* socket = listener.nextPendingConnection())
+                connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        });
+        const quint16 at = listener.serverPort();
+        std::vector<std::unique_ptr<Client>> held;
+        for (int i = 0; i < limits.connections; ++i) {
+            held.push_back(std::make_unique<Client>(at));
+            QVERIFY(held.back()->connected());
+            held.back()->send(request("GET", "/state", at));
+        }
+        QTRY_COMPARE(listener.openConnections(), limits.connections);
+        const auto closed = [&] {
+            return std::count_if(held.begin(), held.end(), [](const auto& c) {
+                return c->socket.state() == QAbstractSocket::UnconnectedState;
+            });
+        };
+        if (requestTime < yieldAfter) {
+            for (const auto& c : held) QVERIFY(c->closedByServer());
+            return;
+        }
+        QTest::qWait(2 * yieldAfter);
+        Client newcomer(at);
+        QVERIFY(newcomer.connected());
+        // A place is given up only to a newcomer let in.
+        QTRY_COMPARE(closed(), 1);
+        QTRY_COMPARE(listener.openConnections(), limits.connections);
+        QCOMPARE(newcomer.socket.state(), QAbstractSocket::ConnectedState);
     }
 
     // One address of the network holds at most a quarter of the connections and of the viewer
