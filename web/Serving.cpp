@@ -65,7 +65,7 @@ QString Serving::serve(int port, bool lan, QString& error) {
     if (!m_server) m_server = std::make_unique<WebServer>(m_face, m_control);
     const bool there = m_server->isServing() && m_server->port() == port && m_server->lan() == lan;
     if (!there && !m_server->start(quint16(port), lan, &error)) return {};
-    return web::addressLine(*m_server);
+    return web::addressLines(*m_server);
 }
 
 std::optional<WebOptions> Serving::where() const {
@@ -73,17 +73,18 @@ std::optional<WebOptions> Serving::where() const {
     return WebOptions{m_server->port(), m_server->lan()};
 }
 
-QString Serving::addressLine() const {
-    return m_server ? web::addressLine(*m_server) : QString();
+QString Serving::addressLines() const {
+    return m_server ? web::addressLines(*m_server) : QString();
 }
 
-QString addressLine(const WebServer& server) {
+QString addressLines(const WebServer& server) {
     if (!server.isServing()) return {};
-    const QString host = server.lan() ? lanAddress() : QStringLiteral("127.0.0.1");
-    return QStringLiteral("web http://%1:%2/ token %3")
-        .arg(host)
-        .arg(server.port())
-        .arg(QString::fromLatin1(server.token()));
+    const QString address = QStringLiteral("http://%1:%2/")
+                                .arg(server.lan() ? lanAddress() : QStringLiteral("127.0.0.1"))
+                                .arg(server.port());
+    const QString token = QString::fromLatin1(server.token());
+    // Scripts read the first line as it always was; the second is for the user to open.
+    return QStringLiteral("web %1 token %2\ncontrol %1#token=%2").arg(address, token);
 }
 
 void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings) {
@@ -95,7 +96,7 @@ void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctio
         return serving.serve(port > 0 ? port : usual, lan || iniLan(settings) || (now && now->lan),
                              error);
     };
-    control.webLine = [&serving] { return serving.addressLine(); };
+    control.webLine = [&serving] { return serving.addressLines(); };
 }
 
 void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
@@ -103,14 +104,14 @@ void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
     const std::optional<WebOptions> options = webOptions(commandLine, settings);
     if (!options) return;
     QString error;
-    const QString line = serving.serve(options->port, options->lan, error);
-    if (line.isEmpty())
+    const QString lines = serving.serve(options->port, options->lan, error);
+    if (lines.isEmpty())
         say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + error +
                         QStringLiteral("; the timer runs without it"));
     // The token goes only where it was asked for: a start from Timer.ini's [Web] section may be
     // a launcher's, whose output ends up in the session's log. --status prints it on demand.
     else if (commandLine.web)
-        say(stdout, line);
+        say(stdout, lines);
 }
 
 }  // namespace web

@@ -32,8 +32,9 @@ struct WebOptions {
 std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
                                      clsINIFunctions& settings);
 
-// "web http://ADDRESS:PORT/ token TOKEN", or empty when not serving.
-QString addressLine(const WebServer& server);
+// "web http://ADDRESS:PORT/ token TOKEN" and, on a line of its own, the control link ready to
+// open, "control http://ADDRESS:PORT/#token=TOKEN"; empty when not serving.
+QString addressLines(const WebServer& server);
 
 // The timer's web server, made the first time it is asked to serve: setting up Qt's HTTP
 // server takes as long as the rest of the start-up, which a timer that never serves should
@@ -45,10 +46,10 @@ public:
     Serving(const Serving&) = delete;
     Serving& operator=(const Serving&) = delete;
 
-    // Serves there, starting or moving the server as needed; the line --web prints, or empty
+    // Serves there, starting or moving the server as needed; the lines --web prints, or empty
     // with the reason (and then it serves on where it was, if anywhere).
     QString serve(int port, bool lan, QString& error);
-    QString addressLine() const;
+    QString addressLines() const;
     // Where it serves now; nothing when it does not.
     std::optional<WebOptions> where() const;
 
@@ -61,7 +62,7 @@ private:
 // Lets other invocations start the server and read its address through the control.
 void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings);
 
-// At start-up, as the command line and Timer.ini ask: the address line on standard output,
+// At start-up, as the command line and Timer.ini ask: the address lines on standard output,
 // or one line on standard error when the port cannot be had; the timer runs on either way.
 void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
                     clsINIFunctions& settings);

@@ -38,6 +38,7 @@ class WebEndToEndTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     Browser browser;
     QString address;  // the line the timer printed: "web http://... token ..."
+    QString link;     // the line after it: "control http://...#token=..."
     QString url, token;
 
     QString program() const { return desktop.filePath(PROGRAM_NAME); }
@@ -110,6 +111,10 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(address));
         url = m.captured(1);
         token = m.captured(2);
+        QVERIFY(QTest::qWaitFor([&] { return timer.canReadLine(); }, Wait));
+        link = QString::fromLocal8Bit(timer.readLine()).trimmed();
+        QCOMPARE(link, "control " + url + "#token=" + token);
+        link.remove(0, 8);
         QVERIFY2(browser.open(url), qPrintable(browser.output()));
     }
 
@@ -224,12 +229,13 @@ private slots:
         const Outcome status = invoke({"--status"});
         QCOMPARE(status.exitCode, 0);
         const QStringList lines = status.out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], address);
+        QCOMPARE(lines[2], "control " + link);
         // --web to a timer that serves already tells where, and starts nothing new.
         const Outcome web = invoke({"--web"});
         QCOMPARE(web.exitCode, 0);
-        QCOMPARE(web.out.trimmed(), address);
+        QCOMPARE(web.out.trimmed(), address + "\ncontrol " + link);
     }
 
     // A port in use: one line on standard error, and the timer runs all the same, without

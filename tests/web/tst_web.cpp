@@ -691,7 +691,7 @@ private slots:
         QVERIFY2(error.contains(QString::number(occupant.serverPort())), qPrintable(error));
         QVERIFY2(error.contains(QString("still served on 127.0.0.1 port %1").arg(second)),
                  qPrintable(error));
-        QCOMPARE(serving.addressLine(), moved);
+        QCOMPARE(serving.addressLines(), moved);
         QCOMPARE(answers(second), 200);
     }
 
@@ -710,10 +710,28 @@ private slots:
     void eachRunHasItsOwnToken() {
         web::WebServer other(*form, *control);
         QVERIFY(other.token() != server->token());
-        QVERIFY(web::addressLine(*server).endsWith(" token " + server->token()));
-        QCOMPARE(web::addressLine(*server),
-                 QString("web http://127.0.0.1:%1/ token %2").arg(port()).arg(server->token()));
-        QCOMPARE(web::addressLine(other), QString());
+        QCOMPARE(web::addressLines(other), QString());
+    }
+
+    // The address and token as scripts read them, then the control link ready to open, at the
+    // same address, on the network too.
+    void addressLines_data() {
+        QTest::addColumn<bool>("lan");
+        QTest::newRow("this computer") << false;
+        QTest::newRow("the network") << true;
+    }
+    void addressLines() {
+        QFETCH(bool, lan);
+        QVERIFY(server->start(0, lan, nullptr));
+        const QStringList lines = web::addressLines(*server).split('\n');
+        QCOMPARE(lines.size(), 2);
+        const auto m = QRegularExpression("^web (http://[^ ]+:([0-9]+)/) token ([0-9a-f]{32})$")
+                           .match(lines[0]);
+        QVERIFY2(m.hasMatch(), qPrintable(lines[0]));
+        QCOMPARE(m.captured(2).toInt(), int(port()));
+        QCOMPARE(m.captured(3), QString::fromLatin1(server->token()));
+        if (!lan) QCOMPARE(m.captured(1), QString("http://127.0.0.1:%1/").arg(port()));
+        QCOMPARE(lines[1], "control " + m.captured(1) + "#token=" + m.captured(3));
     }
 
     void options_data() {
