@@ -21,7 +21,7 @@ constexpr std::array Paths = {
     Path{"/", Route::Page, Method::Get},         Path{"/state", Route::State, Method::Get},
     Path{"/events", Route::Events, Method::Get}, Path{"/go", Route::Go, Method::Post},
     Path{"/pause", Route::Pause, Method::Post},  Path{"/reset", Route::Reset, Method::Post},
-    Path{"/add", Route::Add, Method::Post},
+    Path{"/add", Route::Add, Method::Post},      Path{"/token", Route::Token, Method::Post},
 };
 
 Verdict refuse(int status, const char* reason, Route route = Route::Page) {

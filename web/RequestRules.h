@@ -7,11 +7,11 @@
 
 // What the server may do with a request, from its method, path, query and a few headers alone:
 // the page, the state and the live stream are for anyone who can reach the server; GO,
-// PAUSE, RESET and a change of the remaining time need the run's control token; nothing is
-// offered to other origins.
+// PAUSE, RESET and a change of the remaining time need the run's control token, and /token
+// says whether a page holds it; nothing is offered to other origins.
 namespace web {
 
-enum class Route { Page, State, Events, Go, Pause, Reset, Add };
+enum class Route { Page, State, Events, Go, Pause, Reset, Add, Token };
 
 struct Request {
     QHttpServerRequest::Method method = QHttpServerRequest::Method::Get;

@@ -142,6 +142,11 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         case Route::Events:
             openStream(request, socket);
             return true;
+        case Route::Token:
+            // Reached only with the right token; the page asks once whether to offer its buttons.
+            answer(request, socket, 200, "the control token is right\n",
+                   "text/plain; charset=utf-8");
+            return true;
         case Route::Go:
             m_control.Go();
             break;

@@ -23,7 +23,8 @@ namespace web {
 
 // The running timer over HTTP: the page, the state as JSON, a live stream of every change
 // of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET and a change of the
-// remaining time for holders of the control token, as the remote control does them.
+// remaining time for holders of the control token, as the remote control does them; and
+// whether a token is the one, for the page to know whether to offer its buttons.
 class WebServer : public QAbstractHttpServer {
     Q_OBJECT
 

@@ -94,6 +94,20 @@ bool Browser::load(const QString& url) {
         Wait);
 }
 
+bool Browser::reload() {
+    // Marked, so the wait knows the page loaded again from the one before.
+    evaluate("window.loadedBefore = true");
+    call("Page.reload", {});
+    return QTest::qWaitFor(
+        [&] {
+            return evaluate(
+                       "window.loadedBefore === undefined && document.readyState === "
+                       "'complete'")
+                .toBool();
+        },
+        Wait);
+}
+
 QJsonObject Browser::call(const QString& method, const QJsonObject& params) {
     const int id = ++m_lastId;
     m_page.sendTextMessage(QString::fromUtf8(

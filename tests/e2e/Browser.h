@@ -17,6 +17,8 @@ public:
     bool open(const QString& url);
     // Loads another address in the same page and waits until it has loaded.
     bool load(const QString& url);
+    // Loads the page again, as a reload of the tab does, and waits until it has loaded.
+    bool reload();
     // The value of a JavaScript expression in the page, or an invalid value when it threw
     // or the page did not answer.
     QVariant evaluate(const QString& expression);

@@ -1,8 +1,8 @@
 // The running timer's page in a real headless browser, the timer driven from the command
 // line over a session bus of the suite's own: the page follows the countdown second by
 // second, turns red at the warning, shows the paused message, and drives the timer only
-// with the control token; --status and --web tell the address; a port in use leaves the
-// timer running without a page.
+// with this timer's control token, kept across a reload; --status and --web tell the address
+// and the control link; a port in use leaves the timer running without a page.
 #include "Browser.h"
 #include "Desktop.h"
 #include "Invocation.h"
@@ -64,6 +64,10 @@ class WebEndToEndTest : public QObject {
         if (process.state() == QProcess::NotRunning) return;
         process.kill();
         process.waitForFinished();
+    }
+
+    bool shows(const char* id) {
+        return !browser.evaluate(QString("document.getElementById('%1').hidden").arg(id)).toBool();
     }
 
     QString pageText() {
@@ -149,7 +153,8 @@ private slots:
             qPrintable(
                 QString("%1x%2 in %3x%4").arg(width).arg(height).arg(innerWidth).arg(innerHeight)));
         // Without the token the page offers no buttons.
-        QCOMPARE(browser.evaluate("document.getElementById('desk').hidden").toBool(), true);
+        QVERIFY(!shows("desk"));
+        QVERIFY(!shows("refused"));
     }
 
     // A whole short countdown, every second of it, white until the warning and red after.
@@ -188,33 +193,50 @@ private slots:
         QVERIFY(invoke({"--status"}).out.startsWith("paused 0:00:0"));
     }
 
-    // The page drives the timer only when its address carries the token.
+    // The printed control link drives the timer, and the tab keeps control across a reload.
     void pageDrivesWithTheToken() {
         QCOMPARE(invoke({"--reset"}).exitCode, 0);
-        QVERIFY(browser.load(url + "#token=" + token));
-        QCOMPARE(browser.evaluate("document.getElementById('desk').hidden").toBool(), false);
+        QVERIFY(browser.load(link));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
         // Read once, the token leaves the address bar and the history.
         QCOMPARE(browser.evaluate("location.href").toString(), url);
         browser.evaluate("document.getElementById('go').click()");
         QTRY_VERIFY_WITH_TIMEOUT(invoke({"--status"}).out.startsWith("running"), Wait);
+
+        QVERIFY(browser.reload());
+        QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
+        QCOMPARE(browser.evaluate("location.href").toString(), url);
+        QVERIFY(!shows("refused"));
         browser.evaluate("document.getElementById('pause').click()");
         QTRY_VERIFY_WITH_TIMEOUT(invoke({"--status"}).out.startsWith("paused"), Wait);
+    }
 
-        // A wrong token changes nothing and the page says so.
-        QVERIFY(browser.load(url + "#token=" + QString(32, 'a')));
-        browser.evaluate("document.getElementById('reset').click()");
-        QTRY_VERIFY_WITH_TIMEOUT(browser.evaluate("document.getElementById('note').textContent")
-                                     .toString()
-                                     .contains("403"),
-                                 Wait);
-        QVERIFY(invoke({"--status"}).out.startsWith("paused"));
-        QVERIFY(browser.load(url));
+    // A token that is not this timer's, in the address or kept by the tab, gets no buttons,
+    // only a plain line; a token in the address replaces the one kept.
+    void pageWithAWrongToken() {
+        QVERIFY(browser.load(link));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
+        for (bool reloaded : {false, true}) {
+            if (reloaded)
+                QVERIFY(browser.reload());
+            else
+                QVERIFY(browser.load(url + "#token=" + QString(32, 'a')));
+            QTRY_VERIFY_WITH_TIMEOUT(shows("refused"), Wait);
+            QVERIFY(!shows("desk"));
+            const QString line =
+                browser.evaluate("document.getElementById('refused').textContent").toString();
+            QVERIFY2(line.contains("not this timer's"), qPrintable(line));
+        }
+        QVERIFY(browser.load(link));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
+        QVERIFY(!shows("refused"));
     }
 
     // With the token the page adds and takes away a minute; the set time stays.
     void pageChangesTheRemainingTime() {
         QCOMPARE(invoke({"--reset"}).exitCode, 0);
-        QVERIFY(browser.load(url + "#token=" + token));
+        QVERIFY(browser.load(link));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
         browser.evaluate("document.getElementById('more').click()");
         QTRY_COMPARE_WITH_TIMEOUT(invoke({"--status"}).out.section('\n', 0, 0),
                                   QString("ready 0:01:06"), Wait);

@@ -102,9 +102,10 @@ void checkRules(FuzzedDataProvider& in) {
         return;
     }
     const bool control = v.route == web::Route::Go || v.route == web::Route::Pause ||
-                         v.route == web::Route::Reset || v.route == web::Route::Add;
+                         v.route == web::Route::Reset || v.route == web::Route::Add ||
+                         v.route == web::Route::Token;
     if (control && request.authorization != "Bearer " + Token)
-        fault("a control route ran without the token");
+        fault("a control route ran, or a token was called right, without the token");
     const QByteArray host = request.host.toLower();
     const bool ownHost = rules.localOnly ? host == "127.0.0.1:8765" || host == "localhost:8765" ||
                                                host == "[::1]:8765"

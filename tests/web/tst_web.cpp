@@ -105,7 +105,7 @@ private slots:
             QTest::addRow("POST %s", path)
                 << post << path << host << QByteArray() << token << false << 405;
         }
-        for (const char* path : {"/go", "/pause", "/reset"}) {
+        for (const char* path : {"/go", "/pause", "/reset", "/token"}) {
             QTest::addRow("POST %s with the token", path)
                 << post << path << host << QByteArray() << token << false << 200;
             QTest::addRow("POST %s from its own page", path)
@@ -274,9 +274,11 @@ private slots:
             const char* after;
             QStringList cues;
         };
+        // /token only says whether the token is right.
         for (const Route& r : {Route{"/go", "ready", "running 0:00:05", {"start.wav"}},
                                Route{"/pause", "running", "paused 0:00:04", {"pause.wav"}},
-                               Route{"/reset", "running", "ready 0:00:05", {}}}) {
+                               Route{"/reset", "running", "ready 0:00:05", {}},
+                               Route{"/token", "running", "running 0:00:04", {}}}) {
             QTest::addRow("%s with the token", r.path)
                 << QByteArray(r.path) << "right" << r.before << r.after << r.cues;
             const QString unchanged =
@@ -310,7 +312,9 @@ private slots:
         QCOMPARE(shown(), after);
         QCOMPARE(cues->names, sounds);
         QCOMPARE(settingsFile(), settings);
-        if (token == "right") {
+        if (path == "/token") {
+            QVERIFY2(!reply.body.contains("remaining"), reply.body);
+        } else if (token == "right") {
             // The answer tells the state the action left.
             const QJsonObject s = QJsonDocument::fromJson(reply.body).object();
             QCOMPARE(s["state"].toString() + ' ' + s["remaining"].toString(), after);
