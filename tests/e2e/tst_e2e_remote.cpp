@@ -275,8 +275,20 @@ private slots:
         QCOMPARE(invoke({"--reset", "--status"}).out, QString("ready 0:10:00\n"));
     }
 
-    // Counting past zero, --status tells the time over, and added time pays it off first.
+    // Counting past zero, --status tells the time over, and added time pays it off first;
+    // paused past zero it tells the time over as the strip shows it, so a script can tell it
+    // from a pause at zero.
+    void overtimeTellsTheTimeOver_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");  // --status's line, as a pattern
+        QTest::newRow("added time") << "--add=1m"
+                                    << "^running 0:00:5";
+        QTest::newRow("paused") << "--pause"
+                                << "^paused \\+0:00:0[1-9]\n$";
+    }
     void overtimeTellsTheTimeOver() {
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
         stop(timer);
         clsINIFunctions ini;
         ini.setINIfile(desktop.filePath("Timer.ini"));
@@ -286,28 +298,9 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(
             status().startsWith("overtime 0:00:0") && status() != "overtime 0:00:00",
             qPrintable(status()), 20000);
-        const Outcome added = invoke({"--add=1m", "--status"});
-        QCOMPARE(added.exitCode, 0);
-        QVERIFY2(added.out.startsWith("running 0:00:5"), qPrintable(added.out));
-        stop(timer);
-    }
-
-    // Paused past zero, --status tells the time over as the strip would show it, so a script
-    // can tell it from a pause at zero.
-    void pausedPastZeroTellsTheTimeOver() {
-        stop(timer);
-        clsINIFunctions ini;
-        ini.setINIfile(desktop.filePath("Timer.ini"));
-        ini.SaveKey("Settings", "IsOvertime", "True");
-        const auto countOff = qScopeGuard([&] { ini.SaveKey("Settings", "IsOvertime", "False"); });
-        QVERIFY(startTimer(timer, program(), {"0:00:01"}, environment));
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            status().startsWith("overtime 0:00:0") && status() != "overtime 0:00:00",
-            qPrintable(status()), 20000);
-        const Outcome paused = invoke({"--pause", "--status"});
-        QCOMPARE(paused.exitCode, 0);
-        QVERIFY2(QRegularExpression("^paused \\+0:00:0[1-9]\n$").match(paused.out).hasMatch(),
-                 qPrintable(paused.out));
+        const Outcome after = invoke({option, "--status"});
+        QCOMPARE(after.exitCode, 0);
+        QVERIFY2(QRegularExpression(expected).match(after.out).hasMatch(), qPrintable(after.out));
         stop(timer);
     }
 
