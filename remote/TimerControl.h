@@ -28,15 +28,15 @@ public:
     QString remainingTime() const;  // "h:nn:ss"
     QString state() const;          // "ready", "running", "paused", "expired" or "overtime"
     QString overtime() const;       // the time counted past zero, "0:00:00" before it
-    // Where the timer serves its page and with which control token, as --status adds it;
-    // empty when it serves none.
-    QString web() const { return webLine ? webLine() : QString(); }
+    // Where the timer serves its page, its control token and control link, as --status adds
+    // them; empty when it serves none.
+    QString web() const { return webLines ? webLines() : QString(); }
 
     // Set by the program when it can serve its page. serveWeb starts serving (port 0: the
-    // usual port), or finds it serving already, and gives the line --web prints; on failure
+    // usual port), or finds it serving already, and gives the lines --web prints; on failure
     // it gives nothing and the reason in error.
     std::function<QString(int port, bool lan, QString& error)> serveWeb;
-    std::function<QString()> webLine;
+    std::function<QString()> webLines;
 
 public slots:
     Q_SCRIPTABLE void Go();

@@ -96,7 +96,7 @@ void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctio
         return serving.serve(port > 0 ? port : usual, lan || iniLan(settings) || (now && now->lan),
                              error);
     };
-    control.webLine = [&serving] { return serving.addressLines(); };
+    control.webLines = [&serving] { return serving.addressLines(); };
 }
 
 void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
