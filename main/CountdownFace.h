@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QMetaObject>
 #include <QString>
+#include <QTime>
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -26,6 +28,15 @@ public:
     virtual void reset() = 0;
     // Stores the time to count down from as the console's Save does, and resets to it.
     virtual void setStartTime(int seconds) = 0;
+    // Counts down to the next time the local clock shows clock (today while it is still
+    // ahead, else tomorrow), starting at once as GO does, start cue included; the end is then
+    // fixed as an instant, so a change of daylight saving time or of the time zone does not
+    // move it, and the remaining time is taken afresh from the wall clock at every second.
+    // False, with why, for a time now or less than a second ahead, or more than 23:59:59
+    // away; nothing changes then. RESET or a new set time ends it.
+    virtual bool countTo(QTime clock, QString* error) = 0;
+    // The local time of day of that end while the countdown counts to it; nothing otherwise.
+    virtual std::optional<QTime> endTime() const = 0;
     // Changes the remaining time by a signed amount, never the set time: at most 23:59:59,
     // never below 0:00:01 by taking away, and nothing taken at zero or past it. Added past
     // zero it pays off the time over first; added to a clock stopped at zero it runs again.

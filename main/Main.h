@@ -39,6 +39,8 @@ public:
     void pause() override { bPause_Click(); }
     void reset() override;
     void setStartTime(int seconds) override;
+    bool countTo(QTime clock, QString* error) override;
+    std::optional<QTime> endTime() const override;
     void addTime(int seconds) override;
     void showConsole() override;
     void bringToFront() override;
@@ -142,6 +144,15 @@ private:
     void PlaceOnMonitors();
     void Expire();
     void StepOvertime();
+    // Counting to a time of day: the remaining time the wall clock gives, or empty when its
+    // second has not changed since the last step.
+    std::optional<int> RemainingUntilEnd();
+    // The wall clock's second, since the epoch.
+    qint64 EpochSecond() const;
+    // After the remaining time changed by more than a step (added time, a jump of the wall
+    // clock): white and silent above the warning time, red and ticking at or below it once
+    // the warning has come or was passed by the change.
+    void ColourAfterChange(int before, bool wasOver);
     // What others start, reset or change must not wait for someone at the desk to press OK.
     void CloseTimesUpBox();
 
@@ -154,4 +165,8 @@ private:
     bool m_timesUpBoxOpen = false;
     // Seconds past zero once the clock has counted on through it; empty otherwise.
     std::optional<int> m_overtime;
+    // Counting to a time of day: the end, in seconds since the epoch, and the wall clock's
+    // second the clock last stepped at. Empty when counting down the set time.
+    std::optional<qint64> m_until;
+    qint64 m_untilSecond = 0;
 };

@@ -2,10 +2,12 @@
 // ticks and the expiry.
 #include "forms/MessageBox.h"
 #include "global/mGlobal.h"
+#include "main/CountToEnd.h"
 #include "main/Main.h"
 #include "settings/ValueForms.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <algorithm>
 #include <cstdint>
 
@@ -39,7 +41,14 @@ countdown::State Main::state() const {
 void Main::t_Timer() {
     t.stop();
     const int now = m_clock.TimeOfDay();
-    if (now % 60 == State.LastSecond % 60) {
+    std::optional<int> untilEnd;
+    if (m_until) {
+        untilEnd = RemainingUntilEnd();
+        if (!untilEnd) {
+            t.start();
+            return;
+        }
+    } else if (now % 60 == State.LastSecond % 60) {
         t.start();
         return;
     }
@@ -48,7 +57,12 @@ void Main::t_Timer() {
         StepOvertime();
         return;
     }
-    State.RemainingTime = settings::wrapTime(State.RemainingTime - 1);
+    const int before = State.RemainingTime;
+    State.RemainingTime = untilEnd ? *untilEnd : settings::wrapTime(State.RemainingTime - 1);
+    // The wall clock jumped (a suspend, the clock set): what is left shows at once. Landing
+    // on the warning time warns as a step onto it does.
+    if (untilEnd && State.RemainingTime != before - 1 && State.RemainingTime != State.WarnTime)
+        ColourAfterChange(before, false);
     UpdateTime();
 
     if (State.RemainingTime == 0) {
@@ -95,7 +109,11 @@ void Main::Expire() {
 
 // No tick cue past zero: the time over is not a warning.
 void Main::StepOvertime() {
-    if (*m_overtime < settings::kSecondsPerDay - 1) ++*m_overtime;
+    if (m_until)
+        m_overtime =
+            int(std::clamp<qint64>(m_untilSecond - *m_until, 0, settings::kSecondsPerDay - 1));
+    else if (*m_overtime < settings::kSecondsPerDay - 1)
+        ++*m_overtime;
     // Red before the text, as a RESET while UpdateTime lets events run must stay white.
     ColourTimeLabels(Red);
     UpdateTime();
@@ -134,6 +152,7 @@ void Main::bReset_Click() {
     m_stoppedAs = countdown::State::Ready;
     t.stop();
     m_overtime.reset();
+    m_until.reset();
     State.RemainingTime = State.SetTime;
     ColourTimeLabels(forms::White);
     State.IsTicking = false;
@@ -146,10 +165,13 @@ void Main::addTime(int seconds) {
     const bool wasOver = m_overtime.has_value();
     if (seconds == 0 || (seconds < 0 && (before == 0 || wasOver))) return;
     const std::int64_t longest = settings::kSecondsPerDay - 1;
+    // Counting to a time of day, the end moves by what the countdown gains or loses.
+    const qint64 leftBefore = qint64(before) - m_overtime.value_or(0);
     if (seconds < 0) {
         State.RemainingTime = int(std::max<std::int64_t>(1, std::int64_t(before) + seconds));
     } else if (wasOver && seconds <= *m_overtime) {
         *m_overtime -= seconds;
+        if (m_until) *m_until += seconds;
         if (State.IsStopped)
             emit ClockChanged();
         else
@@ -161,16 +183,16 @@ void Main::addTime(int seconds) {
         m_overtime.reset();
     }
 
-    // Above the warning time the clock is white and silent again; brought down to it, or to
-    // a warning already come, it is red and ticks. A run that began below it never warns.
-    if (State.RemainingTime > State.WarnTime) {
-        ColourTimeLabels(forms::White);
-        State.IsTicking = false;
-    } else if (State.IsTicking || before > State.WarnTime || wasOver) {
-        ColourTimeLabels(Red);
-        State.IsTicking = true;
+    ColourAfterChange(before, wasOver);
+    const bool restarts = State.IsStopped && m_stoppedAs == countdown::State::Expired;
+    if (m_until && restarts) {
+        // The end went by while the clock stood at zero: the added time counts from now.
+        m_untilSecond = EpochSecond();
+        m_until = m_untilSecond + State.RemainingTime;
+    } else if (m_until) {
+        *m_until += State.RemainingTime - leftBefore;
     }
-    if (State.IsStopped && m_stoppedAs == countdown::State::Expired) {
+    if (restarts) {
         State.IsStopped = false;
         State.LastSecond = m_clock.TimeOfDay();
         t.start();
@@ -180,4 +202,48 @@ void Main::addTime(int seconds) {
         emit ClockChanged();
     else
         UpdateTime();
+}
+
+// A run that began below the warning time never warns.
+void Main::ColourAfterChange(int before, bool wasOver) {
+    if (State.RemainingTime > State.WarnTime) {
+        ColourTimeLabels(forms::White);
+        State.IsTicking = false;
+    } else if (State.IsTicking || before > State.WarnTime || wasOver) {
+        ColourTimeLabels(Red);
+        State.IsTicking = true;
+    }
+}
+
+qint64 Main::EpochSecond() const {
+    // Floored, so an instant before the epoch still falls in its own second.
+    const qint64 ms = m_clock.EpochMs();
+    return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+}
+
+std::optional<int> Main::RemainingUntilEnd() {
+    const qint64 second = EpochSecond();
+    if (second == m_untilSecond) return std::nullopt;
+    m_untilSecond = second;
+    return int(std::clamp<qint64>(*m_until - second, 0, settings::kSecondsPerDay - 1));
+}
+
+bool Main::countTo(QTime clock, QString* error) {
+    const auto end = countdown::endOfCountTo(clock, m_clock.EpochMs(), m_clock.Zone(), error);
+    if (!end) return false;
+    CloseTimesUpBox();
+    t.stop();
+    m_overtime.reset();
+    ColourTimeLabels(forms::White);
+    State.IsTicking = false;
+    m_untilSecond = EpochSecond();
+    m_until = end;
+    State.RemainingTime = int(*end - m_untilSecond);
+    bGo_Click();
+    return true;
+}
+
+std::optional<QTime> Main::endTime() const {
+    if (!m_until) return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(*m_until, m_clock.Zone()).time();
 }

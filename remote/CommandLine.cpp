@@ -1,5 +1,6 @@
 #include "remote/CommandLine.h"
 
+#include "remote/ClockArgument.h"
 #include "remote/TimeArgument.h"
 
 #include <QCommandLineParser>
@@ -46,6 +47,13 @@ void describe(QCommandLineParser& parser) {
                         "timer.")});
     for (const ActionOption& o : ActionOptions)
         parser.addOption({QLatin1String(o.name), QLatin1String(o.description)});
+    parser.addOption(
+        {QStringLiteral("until"),
+         QStringLiteral("Count down to this time of day and start at once: 14:30, 14:30:15, "
+                        "2:30pm or \"2:30 pm\"; today while it is still ahead, else tomorrow. "
+                        "PAUSE holds the time shown, GO goes on to the same end, RESET returns "
+                        "to the set time."),
+         QStringLiteral("CLOCK")});
     parser.addOption({QStringLiteral("add"),
                       QStringLiteral("Add DURATION to the remaining time, or take it away with a "
                                      "minus: --add=1m, --add=-30s, --add=+1:00. The set time "
@@ -140,6 +148,12 @@ CommandLine parseCommandLine(const QStringList& given) {
         for (const ActionOption& o : ActionOptions)
             if (name == QLatin1String(o.name)) c.actions << o.action;
 
+    if (parser.isSet(QStringLiteral("until"))) {
+        const ClockArgument until = parseClockArgument(parser.value(QStringLiteral("until")));
+        if (!until.time) return bad(until.error);
+        c.until = until.time;
+    }
+
     const QStringList times = parser.positionalArguments();
     if (times.size() > 1)
         return bad(QStringLiteral("two times given (%1 and %2); give at most one")
@@ -149,6 +163,7 @@ CommandLine parseCommandLine(const QStringList& given) {
         if (!time.seconds) return bad(time.error);
         c.time = time.seconds;
     }
+    if (c.time && c.until) return bad(QStringLiteral("a time and --until given; give one of them"));
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <optional>
 
 namespace remote {
@@ -15,9 +16,10 @@ struct CommandLine {
     bool version = false;
     bool check = false;  // report on the settings and the sound, and end
     bool status = false;
-    std::optional<int> time;  // set it and start, before the actions
-    QList<Action> actions;    // in the order given
-    QList<int> additions;     // signed seconds, in the order given, after the actions
+    std::optional<int> time;     // set it and start, before the actions
+    std::optional<QTime> until;  // or count to this time of day, started at once
+    QList<Action> actions;       // in the order given
+    QList<int> additions;        // signed seconds, in the order given, after the actions
     // Serve the timer's page: on this port, or the usual one; with webLan on every interface.
     bool web = false;
     std::optional<int> webPort;
@@ -25,7 +27,9 @@ struct CommandLine {
     QString error;  // one line, when the command line is bad; nothing else holds then
 
     // Asks something of a timer: the running one, or the one this invocation starts.
-    bool asksATimer() const { return time || !actions.isEmpty() || !additions.isEmpty() || web; }
+    bool asksATimer() const {
+        return time || until || !actions.isEmpty() || !additions.isEmpty() || web;
+    }
 };
 
 // arguments: as QCoreApplication::arguments() gives them, the program first.

@@ -2,6 +2,8 @@
 
 #include "about/About.h"
 #include "global/mGlobal.h"
+#include "main/CountToEnd.h"
+#include "main/WallClock.h"
 #include "remote/Bus.h"
 #include "remote/BusLog.h"
 #include "remote/CheckCommand.h"
@@ -35,6 +37,10 @@ void say(std::FILE* stream, const QString& line) {
 
 void complain(const QString& line) {
     say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + line);
+}
+
+QString clockText(QTime clock) {
+    return clock.toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString service() {
@@ -102,6 +108,8 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         calls << std::pair{QStringLiteral("SetTime"),
                            QVariantList{settings::formatTime(*commandLine.time)}}
               << std::pair{QStringLiteral("Go"), QVariantList{}};
+    if (commandLine.until)
+        calls << std::pair{QStringLiteral("CountTo"), QVariantList{clockText(*commandLine.until)}};
     for (const CommandLine::Action action : commandLine.actions)
         calls << std::pair{QLatin1String(methodOf(action)), QVariantList{}};
     for (const int seconds : commandLine.additions)
@@ -143,6 +151,9 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
             time = *over;
         else if (*state == QLatin1String("paused") && *over != settings::formatTime(0))
             time = u'+' + *over;  // as the strip shows it, so paused over is not paused at zero
+        // Counting to a time of day, the end stands beside what is left of it.
+        if (const auto end = property(bus, "EndTime"); end && !end->isEmpty())
+            time += QStringLiteral(" until ") + *end;
         say(stdout, settings::plainText(*state + u' ' + time));
         // Only the user's own session bus hears it, as only they could start the timer.
         if (const auto web = property(bus, "Web"); web && !web->isEmpty())
@@ -204,6 +215,15 @@ std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& loc
         return 0;
     }
     if (commandLine.check) return runCheck();
+    // Now or too far away is bad input too, told before a timer is reached or started.
+    if (commandLine.until) {
+        const SystemClock clock;
+        QString why;
+        if (!countdown::endOfCountTo(*commandLine.until, clock.EpochMs(), clock.Zone(), &why)) {
+            complain(why);
+            return 2;
+        }
+    }
 
     // A connection of its own, ended before the timer starts: the shared one, once made
     // under this QCoreApplication, would not deliver calls under the QApplication after it.
@@ -248,6 +268,7 @@ void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {
             control.SetTime(settings::formatTime(*commandLine.time));
             control.Go();
         }
+        if (commandLine.until) control.CountTo(clockText(*commandLine.until));
         // The same methods a later invocation would call over the bus.
         for (const CommandLine::Action action : commandLine.actions)
             QMetaObject::invokeMethod(&control, methodOf(action), Qt::DirectConnection);

@@ -2,6 +2,7 @@
 
 #include "main/CountdownFace.h"
 #include "remote/BusLog.h"
+#include "remote/ClockArgument.h"
 #include "remote/TimeArgument.h"
 #include "settings/ValueForms.h"
 
@@ -27,6 +28,11 @@ QString TimerControl::overtime() const {
     return settings::formatTime(m_face.overtime());
 }
 
+QString TimerControl::endTime() const {
+    const std::optional<QTime> end = m_face.endTime();
+    return end ? end->toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
 void TimerControl::Go() {
     m_face.go();
 }
@@ -47,6 +53,14 @@ void TimerControl::SetTime(const QString& time) {
         return;
     }
     m_face.setStartTime(*parsed.seconds);
+}
+
+void TimerControl::CountTo(const QString& clock) {
+    const ClockArgument parsed = parseClockArgument(clock);
+    QString error = parsed.error;
+    if (parsed.time && m_face.countTo(*parsed.time, &error)) return;
+    qCDebug(lcBus, "CountTo refused: %ls", qUtf16Printable(error));
+    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, error);
 }
 
 void TimerControl::AddTime(int seconds) {

@@ -21,6 +21,7 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_PROPERTY(QString State READ state)
     Q_PROPERTY(QString Overtime READ overtime)
     Q_PROPERTY(QString Web READ web)
+    Q_PROPERTY(QString EndTime READ endTime)
 
 public:
     explicit TimerControl(countdown::Face& face);
@@ -28,6 +29,8 @@ public:
     QString remainingTime() const;  // "h:nn:ss"
     QString state() const;          // "ready", "running", "paused", "expired" or "overtime"
     QString overtime() const;       // the time counted past zero, "0:00:00" before it
+    // The local time of day counted to, "HH:MM:SS", or empty when counting the set time.
+    QString endTime() const;
     // Where the timer serves its page, its control token and control link, as --status adds
     // them; empty when it serves none.
     QString web() const { return webLines ? webLines() : QString(); }
@@ -45,6 +48,11 @@ public slots:
     // Stores the set time as the console's Save does and resets the countdown to it. A time
     // that does not read changes nothing; a caller on the bus gets an InvalidArgs error.
     Q_SCRIPTABLE void SetTime(const QString& time);
+    // Counts down to the next time the local clock shows this time of day ("14:30",
+    // "2:30pm"), starting at once. A time that does not read, or is now, less than a second
+    // ahead or more than 23:59:59 away, changes nothing; a caller on the bus gets an
+    // InvalidArgs error.
+    Q_SCRIPTABLE void CountTo(const QString& clock);
     // Changes the remaining time by a signed number of seconds; the set time stays.
     Q_SCRIPTABLE void AddTime(int seconds);
     Q_SCRIPTABLE void ShowConsole();

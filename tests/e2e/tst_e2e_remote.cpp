@@ -304,6 +304,29 @@ private slots:
         stop(timer);
     }
 
+    // --until counts to a time of day in the running timer, --status tells the end beside
+    // what is left, RESET ends it; a time now is refused before any timer is reached.
+    void untilCountsToATimeOfDay() {
+        QVERIFY(!pausedTimer().isEmpty());
+        const QTime end = QTime::currentTime().addSecs(600);
+        const QString clock = end.toString("HH:mm");
+        const Outcome o = invoke({"--until=" + clock, "--status"});
+        QCOMPARE(o.exitCode, 0);
+        const QRegularExpression line("^running 0:(09|10):[0-5][0-9] until " + clock + ":00\n$");
+        QVERIFY2(line.match(o.out).hasMatch(), qPrintable(o.out));
+
+        // Early in a second, so that it is still that second when the invocation reads it.
+        QVERIFY(QTest::qWaitFor([] { return QTime::currentTime().msec() < 100; }, 2000));
+        const QString now = QTime::currentTime().toString("HH:mm:ss");
+        const Outcome refused = invoke({"--until=" + now});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("it is now or less than a second ahead"),
+                 qPrintable(refused.err));
+        QVERIFY(status().endsWith(" until " + clock + ":00"));
+
+        QCOMPARE(invoke({"--reset", "--status"}).out, QString("ready 0:10:00\n"));
+    }
+
     // Whatever holds the folder's bus name answers --status, and may not be a timer at all:
     // its text reaches the terminal with control characters replaced, never as escapes.
     void anImpostorsTextIsPrintedHarmless() {

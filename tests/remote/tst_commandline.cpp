@@ -11,8 +11,8 @@ namespace {
 QString described(const remote::CommandLine& c) {
     if (!c.error.isEmpty()) {
         // Nothing else may hold beside an error, or a caller could act on half of it.
-        if (c.help || c.version || c.check || c.status || c.time || !c.actions.isEmpty() ||
-            !c.additions.isEmpty() || c.web)
+        if (c.help || c.version || c.check || c.status || c.time || c.until ||
+            !c.actions.isEmpty() || !c.additions.isEmpty() || c.web)
             return "error with more: " + c.error;
         return "error: " + c.error;
     }
@@ -22,6 +22,7 @@ QString described(const remote::CommandLine& c) {
     if (c.version) parts << "version";
     if (c.check) parts << "check";
     if (c.time) parts << QString("time=%1").arg(*c.time);
+    if (c.until) parts << "until=" + c.until->toString("HH:mm:ss");
     for (const auto action : c.actions) parts << names[int(action)];
     for (const int seconds : c.additions) parts << QString("add=%1").arg(seconds);
     if (c.status) parts << "status";
@@ -167,6 +168,35 @@ private slots:
         QTest::newRow("empty") << QStringList{""} << "error: the time is empty";
         QTest::newRow("bad time") << QStringList{"--pause", "1:75"}
                                   << "error: time \"1:75\" has seconds beyond 59";
+        QTest::newRow("until") << QStringList{"--until=14:30", "--pause"} << "until=14:30:00 pause";
+        QTest::newRow("until with seconds")
+            << QStringList{"--until", "14:30:15"} << "until=14:30:15";
+        QTest::newRow("until, afternoon") << QStringList{"--until=2:30pm"} << "until=14:30:00";
+        QTest::newRow("until, afternoon with a blank")
+            << QStringList{"--until=2:30 PM"} << "until=14:30:00";
+        QTest::newRow("until midnight") << QStringList{"--until=12:00am"} << "until=00:00:00";
+        QTest::newRow("until noon") << QStringList{"--until=12:00 pm"} << "until=12:00:00";
+        QTest::newRow("until and a time") << QStringList{"--until=14:30", "5"}
+                                          << "error: a time and --until given; give one of them";
+        QTest::newRow("until, hour beyond 23")
+            << QStringList{"--until=24:00"} << "error: time of day \"24:00\" has hours beyond 23";
+        QTest::newRow("until, minutes beyond 59")
+            << QStringList{"--until=14:60"} << "error: time of day \"14:60\" has minutes beyond 59";
+        QTest::newRow("until, 13pm") << QStringList{"--until=13:00pm"}
+                                     << "error: time of day \"13:00pm\" has an hour that is not 1 "
+                                        "to 12 before am or pm";
+        const char* notAClock = "is not a time of day; write 14:30, 14:30:15 or 2:30pm";
+        QTest::newRow("until, a duration")
+            << QStringList{"--until=30m"}
+            << QString("error: time of day \"30m\" %1").arg(notAClock);
+        QTest::newRow("until, one minute digit")
+            << QStringList{"--until=14:3"}
+            << QString("error: time of day \"14:3\" %1").arg(notAClock);
+        QTest::newRow("until, words after")
+            << QStringList{"--until=2:30 tea"}
+            << QString("error: time of day \"2:30 tea\" %1").arg(notAClock);
+        QTest::newRow("until, empty")
+            << QStringList{"--until="} << "error: the time of day is empty";
         QTest::newRow("web") << QStringList{"--web"} << "web";
         QTest::newRow("web on a port") << QStringList{"--web=8080", "--go"} << "go web=8080";
         QTest::newRow("web single dash") << QStringList{"-web=1"} << "web=1";

@@ -4,14 +4,25 @@
 #include "main/WallClock.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <QTime>
+#include <QTimeZone>
 
-// A wall clock the test moves by hand.
+// A wall clock the test moves by hand: now counts the seconds since day began in zone, so a
+// day of a daylight saving change has an hour more or less of them than its clock shows.
 class DrivenClock final : public WallClock {
 public:
     int now = 10 * 3600;
+    QDate day{2026, 6, 15};
+    QTimeZone zone = QTimeZone::utc();
     int TimeOfDay() const override { return now; }
+    qint64 EpochMs() const override {
+        return QDateTime(day, QTime(0, 0), zone).addSecs(now).toMSecsSinceEpoch();
+    }
+    QTimeZone Zone() const override { return zone; }
 };
 
 // Stands in for the speakers while it lives: the file name of every cue that sounds.
