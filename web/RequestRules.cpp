@@ -1,5 +1,6 @@
 #include "web/RequestRules.h"
 
+#include "remote/ClockArgument.h"
 #include "web/ControlToken.h"
 
 #include <array>
@@ -21,11 +22,16 @@ constexpr std::array Paths = {
     Path{"/", Route::Page, Method::Get},         Path{"/state", Route::State, Method::Get},
     Path{"/events", Route::Events, Method::Get}, Path{"/go", Route::Go, Method::Post},
     Path{"/pause", Route::Pause, Method::Post},  Path{"/reset", Route::Reset, Method::Post},
-    Path{"/add", Route::Add, Method::Post},      Path{"/token", Route::Token, Method::Post},
+    Path{"/add", Route::Add, Method::Post},      Path{"/until", Route::Until, Method::Post},
+    Path{"/token", Route::Token, Method::Post},
 };
 
-Verdict refuse(int status, const char* reason, Route route = Route::Page) {
-    return {status, route, QByteArray(reason), {}, 0};
+Verdict refuse(int status, const QByteArray& reason, Route route = Route::Page) {
+    Verdict v;
+    v.status = status;
+    v.route = route;
+    v.reason = reason;
+    return v;
 }
 
 // "seconds=N" and nothing else, N a whole number with an optional minus that fits an int.
@@ -41,6 +47,14 @@ std::optional<int> secondsOf(const QByteArray& query) {
     const int seconds = digits.toInt(&ok);
     if (!ok) return std::nullopt;
     return seconds;
+}
+
+// "time=T" and nothing else, T percent-encoded, with '+' for a space as a form sends it.
+std::optional<QString> clockTextOf(const QByteArray& query) {
+    static const QByteArray name = "time=";
+    if (!query.startsWith(name) || query.contains('&')) return std::nullopt;
+    QByteArray text = query.mid(name.size());
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.replace('+', ' ')));
 }
 
 const QList<QByteArray> LoopbackNames = {"127.0.0.1", "localhost", "[::1]"};
@@ -83,14 +97,25 @@ Verdict judge(const Request& request, const Rules& rules) {
         if (!hasToken || !isControlToken(QByteArrayView(given).sliced(bearer.size()), rules.token))
             return refuse(403, "the control token is missing or wrong", found->route);
     }
+    Verdict allowed;
+    allowed.route = found->route;
     if (found->route == Route::Add) {
         const auto seconds = secondsOf(request.query);
         if (!seconds)
             return refuse(400, "give the seconds to add as /add?seconds=N, a whole number",
                           found->route);
-        return {200, found->route, {}, {}, *seconds};
+        allowed.seconds = *seconds;
     }
-    return {200, found->route, {}, {}, 0};
+    if (found->route == Route::Until) {
+        const auto text = clockTextOf(request.query);
+        if (!text)
+            return refuse(400, "give the time of day to count to as /until?time=HH:MM",
+                          found->route);
+        const remote::ClockArgument clock = remote::parseClockArgument(*text);
+        if (!clock.time) return refuse(400, clock.error.toUtf8(), found->route);
+        allowed.clock = *clock.time;
+    }
+    return allowed;
 }
 
 }  // namespace web

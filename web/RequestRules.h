@@ -4,14 +4,15 @@
 #include <QHttpServerRequest>
 #include <QList>
 #include <QString>
+#include <QTime>
 
 // What the server may do with a request, from its method, path, query and a few headers alone:
 // the page, the state and the live stream are for anyone who can reach the server; GO,
-// PAUSE, RESET and a change of the remaining time need the run's control token, and /token
-// says whether a page holds it; nothing is offered to other origins.
+// PAUSE, RESET, a change of the remaining time and a time of day to count to need the run's
+// control token, and /token says whether a page holds it; nothing is offered to other origins.
 namespace web {
 
-enum class Route { Page, State, Events, Go, Pause, Reset, Add, Token };
+enum class Route { Page, State, Events, Go, Pause, Reset, Add, Until, Token };
 
 struct Request {
     QHttpServerRequest::Method method = QHttpServerRequest::Method::Get;
@@ -20,7 +21,7 @@ struct Request {
     QByteArray origin;         // the Origin header, empty when missing
     QByteArray authorization;  // the Authorization header
     bool upgrade = false;      // asks to leave HTTP, as a WebSocket does
-    QByteArray query = {};     // after the '?', as sent; only /add reads it
+    QByteArray query = {};     // after the '?', as sent; only /add and /until read it
 };
 
 struct Verdict {
@@ -29,6 +30,7 @@ struct Verdict {
     QByteArray reason;  // one line for the answer's body when refused
     QByteArray allow;   // for a 405, the methods the path takes
     int seconds = 0;    // for /add, the signed amount its query gives
+    QTime clock = {};   // for /until, the time of day its query gives
 };
 
 struct Rules {

@@ -10,6 +10,7 @@ QJsonObject TimerView::toJson() const {
                      {"warnTime", warnTime}, {"isTicking", isTicking}, {"shown", shown},
                      {"colour", colour}};
     if (!overtime.isEmpty()) json.insert("overtime", overtime);
+    if (!until.isEmpty()) json.insert("until", until);
     return json;
 }
 
@@ -19,6 +20,7 @@ TimerView viewOf(const countdown::Face& face) {
     v.remaining = settings::formatTime(face.remainingTime());
     if (face.state() == countdown::State::Overtime || face.overtime() > 0)
         v.overtime = settings::formatTime(face.overtime());
+    if (const auto end = face.endTime()) v.until = end->toString(u"HH:mm:ss");
     v.setTime = settings::formatTime(face.startTime());
     v.warnTime = settings::formatTime(face.warnTime());
     v.isTicking = face.isTicking();

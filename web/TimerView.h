@@ -16,6 +16,8 @@ struct TimerView {
     QString remaining;  // h:nn:ss
     // h:nn:ss counted past zero; empty, and left out of the JSON, until the clock passes zero.
     QString overtime;
+    // HH:MM:SS local, the end while counting to a time of day; empty, and left out, otherwise.
+    QString until;
     QString setTime;
     QString warnTime;
     bool isTicking = false;  // the warning time was reached in this run

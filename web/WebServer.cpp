@@ -159,6 +159,13 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         case Route::Add:
             m_control.AddTime(verdict.seconds);
             break;
+        case Route::Until:
+            // A time refused changes nothing, so the socket is as it was.
+            if (QString error; !m_face.countTo(verdict.clock, &error)) {
+                answer(request, socket, 400, error.toUtf8() + '\n', "text/plain; charset=utf-8");
+                return true;
+            }
+            break;
         case Route::State:
             break;
     }

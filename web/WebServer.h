@@ -22,9 +22,10 @@ class TimerControl;
 namespace web {
 
 // The running timer over HTTP: the page, the state as JSON, a live stream of every change
-// of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET and a change of the
-// remaining time for holders of the control token, as the remote control does them; and
-// whether a token is the one, for the page to know whether to offer its buttons.
+// of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET, a change of the
+// remaining time and a time of day to count to for holders of the control token, as the
+// remote control does them; and whether a token is the one, for the page to know whether to
+// offer its buttons.
 class WebServer : public QAbstractHttpServer {
     Q_OBJECT
 

@@ -103,7 +103,7 @@ void checkRules(FuzzedDataProvider& in) {
     }
     const bool control = v.route == web::Route::Go || v.route == web::Route::Pause ||
                          v.route == web::Route::Reset || v.route == web::Route::Add ||
-                         v.route == web::Route::Token;
+                         v.route == web::Route::Until || v.route == web::Route::Token;
     if (control && request.authorization != "Bearer " + Token)
         fault("a control route ran, or a token was called right, without the token");
     const QByteArray host = request.host.toLower();

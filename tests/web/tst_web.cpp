@@ -128,6 +128,13 @@ private slots:
         QTest::newRow("POST /add without a token")
             << post << "/add" << host << QByteArray() << QByteArray() << false << 403;
         QTest::newRow("GET /add") << get << "/add" << host << QByteArray() << token << false << 405;
+        QTest::newRow("POST /until without a token")
+            << post << "/until" << host << QByteArray() << QByteArray() << false << 403;
+        QTest::newRow("POST /until from another site with the token")
+            << post << "/until" << host << QByteArray("http://evil.example") << token << false
+            << 403;
+        QTest::newRow("GET /until")
+            << get << "/until" << host << QByteArray() << token << false << 405;
         QTest::newRow("unknown path")
             << get << "/admin" << host << QByteArray() << QByteArray() << false << 404;
         QTest::newRow("path with a query's look")
@@ -373,6 +380,84 @@ private slots:
         QCOMPARE(settingsFile(), settings);
     }
 
+    // POST /until?time=T counts to that time of day for a holder of the token, starting at
+    // once; the clock reads 10:00:00. A time that does not read, or is now, is a 400 with one
+    // line of reason, a missing token a 403, and neither changes anything. /state tells the
+    // end while counting to it, and RESET takes it away.
+    void untilRoute_data() {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<bool>("withToken");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("until");  // /state's "until", or the reason's start
+        const QString unchanged = "ready 0:00:05";
+        struct Good {
+            const char* query;
+            const char* after;
+            const char* until;
+        };
+        for (const Good& g : {Good{"time=10:30", "running 0:30:00", "10:30:00"},
+                              Good{"time=10%3A30%3A15", "running 0:30:15", "10:30:15"},
+                              Good{"time=2%3A30%20pm", "running 4:30:00", "14:30:00"},
+                              Good{"time=2:30+PM", "running 4:30:00", "14:30:00"},
+                              Good{"time=10:00:01", "running 0:00:01", "10:00:01"},
+                              Good{"time=9:59:59", "running 23:59:59", "09:59:59"}})
+            QTest::addRow("%s", g.query)
+                << QByteArray(g.query) << true << 200 << g.after << g.until;
+        QTest::newRow("without the token")
+            << QByteArray("time=10:30") << false << 403 << unchanged << "the control token";
+        struct Bad {
+            const char* query;
+            const char* reason;
+        };
+        for (const Bad& b :
+             {Bad{"", "give the time of day"}, Bad{"time", "give the time of day"},
+              Bad{"time=10:30&time=11:00", "give the time of day"},
+              Bad{"time=10:30&token=TOKEN", "give the time of day"},
+              Bad{"when=10:30", "give the time of day"}, Bad{"time=", "the time of day is empty"},
+              Bad{"time=25:00", "time of day \"25:00\" has hours beyond 23"},
+              Bad{"time=13:00pm", "time of day \"13:00pm\" has an hour"},
+              Bad{"time=10%0A30", "time of day \"10?30\" is not a time of day"},
+              Bad{"time=%3Cb%3E1%3C/b%3E", "time of day \"<b>1</b>\" is not"},
+              Bad{"time=10:00", "cannot count to 10:00:00: it is now"},
+              Bad{"time=10:00:00.5", "time of day"}})
+            QTest::addRow("query \"%s\"", b.query)
+                << QByteArray(b.query) << true << 400 << unchanged << b.reason;
+    }
+    void untilRoute() {
+        QFETCH(QByteArray, query);
+        QFETCH(bool, withToken);
+        QFETCH(int, status);
+        QFETCH(QString, after);
+        QFETCH(QString, until);
+        const QByteArray settings = settingsFile();
+        query.replace("TOKEN", server->token());
+        const QByteArray authorization =
+            withToken ? "Authorization: Bearer " + server->token() + "\r\n" : QByteArray();
+        const QByteArray target = "/until" + (query.isEmpty() ? QByteArray() : '?' + query);
+        const Reply reply =
+            exchange(request("POST", target, port(), authorization + "Content-Length: 0\r\n"));
+        QCOMPARE(reply.status, status);
+        QCOMPARE(shown(), after);
+        QCOMPARE(settingsFile(), settings);
+        QCOMPARE(State.SetTime, 5);
+        if (status != 200) {
+            QVERIFY(cues->names.isEmpty());
+            QVERIFY(!state().contains("until"));
+            // One line of plain text, the request's own text in it as data.
+            QVERIFY2(reply.body.startsWith(until.toUtf8()), reply.body);
+            QCOMPARE(reply.body.count('\n'), 1);
+            QVERIFY(reply.body.endsWith('\n'));
+            return;
+        }
+        QCOMPARE(cues->names, QStringList{"start.wav"});
+        QCOMPARE(QJsonDocument::fromJson(reply.body).object()["until"].toString(), until);
+        QCOMPARE(state()["until"].toString(), until);
+        control->Reset();
+        QVERIFY(!state().contains("until"));
+        QCOMPARE(shown(), "ready 0:00:05");
+    }
+
     void badRequests_data() {
         QTest::addColumn<QByteArray>("bytes");  // TOKEN and PORT stand for the run's own
         QTest::addColumn<int>("status");
@@ -456,7 +541,7 @@ private slots:
     // it does not take (an upgrade) is off as the server comes, and a rule brings it back.
     // Unasked, nothing prints.
     void logLines_data() {
-        QTest::addColumn<QByteArray>("bytes");  // PORT stands for the run's own
+        QTest::addColumn<QByteArray>("bytes");  // TOKEN and PORT stand for the run's own
         QTest::addColumn<QByteArray>("category");
         QTest::addColumn<QString>("rules");
         QTest::addColumn<QString>("line");  // a pattern for the one line; empty: no line
@@ -473,6 +558,13 @@ private slots:
             << QByteArray("GARBAGE\r\n\r\n") << QByteArray("vandrelix.web")
             << "vandrelix.web.debug=true"
             << R"(^vandrelix\.web: refused a request from 127\.0\.0\.1:\d+: 400 malformed request$)";
+        // The reason names the time sent, its line feed shown as '?'; the token stays out.
+        QTest::newRow("refused time of day")
+            << QByteArray(
+                   "POST /until?time=1%0A2 HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                   "Authorization: Bearer TOKEN\r\nContent-Length: 0\r\n\r\n")
+            << QByteArray("vandrelix.web") << "vandrelix.web.debug=true"
+            << R"(^vandrelix\.web: refused POST /until from 127\.0\.0\.1:\d+: 400 time of day "1\?2" is not a time of day; write 14:30, 14:30:15 or 2:30pm$)";
         QTest::newRow("refused, unasked")
             << unknown << QByteArray("vandrelix.web") << QString() << QString();
         QTest::newRow("Qt's warning, asked")
@@ -488,8 +580,10 @@ private slots:
         QFETCH(QString, rules);
         QFETCH(QString, line);
         LogCapture log(category, rules);
-        QVERIFY(exchange(bytes.replace("PORT", QByteArray::number(port()))).status >= 400);
+        bytes.replace("TOKEN", server->token()).replace("PORT", QByteArray::number(port()));
+        QVERIFY(exchange(bytes).status >= 400);
         const QStringList lines = log.lines();
+        QVERIFY(!lines.join('\n').contains(QString::fromLatin1(server->token())));
         if (line.isEmpty()) {
             QCOMPARE(lines, QStringList());
         } else {
