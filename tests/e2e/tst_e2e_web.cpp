@@ -1,8 +1,9 @@
 // The running timer's page in a real headless browser, the timer driven from the command
 // line over a session bus of the suite's own: the page follows the countdown second by
 // second, turns red at the warning, shows the paused message, and drives the timer only
-// with this timer's control token, kept across a reload; --status and --web tell the address
-// and the control link; a port in use leaves the timer running without a page.
+// with this timer's control token, kept across a reload, and counts to a time of day from its
+// field; --status and --web tell the address and the control link; a port in use leaves the
+// timer running without a page.
 #include "Browser.h"
 #include "Desktop.h"
 #include "Invocation.h"
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 
 namespace {
 
@@ -72,6 +74,10 @@ class WebEndToEndTest : public QObject {
 
     QString pageText() {
         return browser.evaluate("document.getElementById('shown').textContent").toString();
+    }
+    QString textOf(const char* id) {
+        return browser.evaluate(QString("document.getElementById('%1').textContent").arg(id))
+            .toString();
     }
     QString pageColour() {
         return browser.evaluate("getComputedStyle(document.getElementById('shown')).color")
@@ -244,6 +250,39 @@ private slots:
         browser.evaluate("document.getElementById('less').click()");
         QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:06"), Wait);
         QCOMPARE(invoke({"--reset", "--status"}).out.section('\n', 0, 0), "ready 0:00:06");
+        QVERIFY(browser.load(url));
+    }
+
+    // With the token the page counts to a time of day a few minutes ahead, and the page and
+    // --status tell the end until RESET; an empty field gets the timer's reason, plainly.
+    void pageCountsToATimeOfDay() {
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QVERIFY(browser.load(link));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
+        QVERIFY(!shows("until"));
+
+        browser.evaluate("document.getElementById('countTo').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(shows("note"), Wait);
+        QCOMPARE(textOf("note"), "the time of day is empty");
+        QCOMPARE(invoke({"--status"}).out.section('\n', 0, 0), "ready 0:00:06");
+
+        const QString end = QTime::currentTime().addSecs(5 * 60).toString("HH:mm");
+        browser.evaluate(QString("document.getElementById('clock').value = '%1'").arg(end));
+        browser.evaluate("document.getElementById('countTo').click()");
+        const QRegularExpression status("^running 0:0[45]:\\d\\d until " + end + ":00$");
+        QString line;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            status.match(line = invoke({"--status"}).out.section('\n', 0, 0)).hasMatch(),
+            qPrintable(line), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QRegularExpression("^0:0[45]:\\d\\d$").match(pageText()).hasMatch(), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("until"), Wait);
+        QCOMPARE(textOf("until"), "until " + end + ":00");
+        QVERIFY(!shows("note"));
+
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!shows("until"), Wait);
+        QCOMPARE(pageText(), "0:00:06");
         QVERIFY(browser.load(url));
     }
 
