@@ -76,6 +76,8 @@ public:
     void mnuShhhh_Click();
     void mnuOvertime_Click();
     void mnuControlPanel_Click();
+    // Opens the dialog that sets a time of day to count down to.
+    void mnuCountTo_Click();
     void mnuExit_Click();
 
     // All three wait until what they show has closed. Tests put their own in place.
@@ -114,6 +116,7 @@ public:
     QAction* mnuOvertime;
     QAction* sep11;
     QAction* mnuControlPanel;
+    QAction* mnuCountTo;
     QAction* sep12;
     QAction* mnuExit;
 

@@ -1,13 +1,15 @@
-// The pop-up menu: the window's options, the console and Exit. Every option is written to
-// Timer.ini as soon as it changes, so it survives a crash.
+// The pop-up menu: the window's options, the console, the time of day to count to and Exit. Every
+// option is written to Timer.ini as soon as it changes, so it survives a crash.
 #include "console/Prefs.h"
 #include "global/mGlobal.h"
+#include "main/CountToDialog.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
 #include "settings/ValueForms.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QDateTime>
 #include <QMenu>
 
 using mGlobal::SettingsFile;
@@ -25,6 +27,13 @@ void SaveTruth(const settings::SettingKey& key, bool value) {
     SettingsFile.SaveKey(key, settings::formatTruth(value));
 }
 
+// A modal window could not stand above a topmost one.
+void withOnTopLifted(QWidget& form, const std::function<void()>& showModal) {
+    mGlobal::SetOnTop(form, false);
+    showModal();
+    mGlobal::SetOnTop(form, State.IsOnTop);
+}
+
 }  // namespace
 
 void Main::BuildMenu() {
@@ -36,6 +45,7 @@ void Main::BuildMenu() {
     mnuOvertime = addCheckable(mnuMenu, QStringLiteral("Count past zero"));
     sep11 = mnuMenu->addSeparator();
     mnuControlPanel = mnuMenu->addAction(QStringLiteral("Control Panel"));
+    mnuCountTo = mnuMenu->addAction(QStringLiteral("Count to a time of day…"));
     sep12 = mnuMenu->addSeparator();
     mnuExit = mnuMenu->addAction(QStringLiteral("Exit"));
 
@@ -45,6 +55,7 @@ void Main::BuildMenu() {
     connect(mnuShhhh, &QAction::triggered, this, &Main::mnuShhhh_Click);
     connect(mnuOvertime, &QAction::triggered, this, &Main::mnuOvertime_Click);
     connect(mnuControlPanel, &QAction::triggered, this, &Main::mnuControlPanel_Click);
+    connect(mnuCountTo, &QAction::triggered, this, &Main::mnuCountTo_Click);
     connect(mnuExit, &QAction::triggered, this, &Main::mnuExit_Click);
 
     PopupMenu = [this] { mnuMenu->exec(QCursor::pos()); };
@@ -84,13 +95,17 @@ void Main::mnuOvertime_Click() {
     SaveTruth(settings::keys::IsOvertime, State.IsOvertime);
 }
 
-// The console could not stand above a topmost window.
 void Main::mnuControlPanel_Click() {
-    mGlobal::SetOnTop(*this, false);
-    ShowConsole();
-    // The full-screen size fits the messages, which the console may have lengthened.
-    if (State.IsFullScreen) mGlobal::SetLayout(*this, true);
-    mGlobal::SetOnTop(*this, State.IsOnTop);
+    withOnTopLifted(*this, [this] {
+        ShowConsole();
+        // The full-screen size fits the messages, which the console may have lengthened.
+        if (State.IsFullScreen) mGlobal::SetLayout(*this, true);
+    });
+}
+
+void Main::mnuCountTo_Click() {
+    const QTime now = QDateTime::fromMSecsSinceEpoch(m_clock.EpochMs(), m_clock.Zone()).time();
+    withOnTopLifted(*this, [&] { countdown::CountToDialog(*this, now, this).exec(); });
 }
 
 void Main::mnuExit_Click() {

@@ -3,7 +3,8 @@
 // screen reader on as a reader does (org.a11y.Status ScreenReaderEnabled), and reads the
 // program's tree over the AT-SPI interfaces. It presses GO! by its action and hears the time
 // change, walks and presses the strip with the keyboard, opens the menu with the Menu key
-// and Shift+F10, leaves full screen with Escape, and reads every field of the console.
+// and Shift+F10, leaves full screen with Escape, reads every field of the console, and
+// counts to a time of day typed into its dialog.
 #include "Desktop.h"
 #include "Invocation.h"
 
@@ -230,6 +231,8 @@ private slots:
         launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         launcher.start("/usr/libexec/at-spi-bus-launcher", {});
         QVERIFY2(launcher.waitForStarted(), "at-spi2-core's bus launcher did not start");
+        // The dialog's time is typed in the 24-hour form.
+        qputenv("LC_ALL", "C.UTF-8");
         // A connection of its own: Qt's session bus may have been made before the suite's.
         QDBusConnection session =
             QDBusConnection::connectToBus(QString::fromLocal8Bit(address), "session");
@@ -317,10 +320,10 @@ private slots:
         QCOMPARE(desktop.savedKey("IsFullScreen"), "False");
     }
 
-    // Shift+F10 and the entry above Exit open the console, whose every field, group,
-    // button and link a reader can name; Cancel by its action closes it.
+    // Shift+F10 and Control Panel, two entries above Exit, open the console, whose every
+    // field, group, button and link a reader can name; Cancel by its action closes it.
     void consoleByItsNames() {
-        QVERIFY(chooseFromMenu("shift+F10", {"Up", "Up", "Return"}));
+        QVERIFY(chooseFromMenu("shift+F10", {"Up", "Up", "Up", "Return"}));
         Node console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = window(" Timer Console")).isNull(), 10000);
         QCOMPARE(reader.role(console), "dialog");
@@ -348,6 +351,33 @@ private slots:
         QVERIFY(reader.doAction(cancel, "Press"));
         QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(" Timer Console").isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window(" Timer Console").isNull(), 10000);
+    }
+
+    // The Menu key and the entry above Exit open a dialog whose field a reader names and
+    // which has the focus; the hours and minutes typed and Enter start the countdown to
+    // that time, as --status tells.
+    void countToATimeByKeys() {
+        const QTime later = QTime::currentTime().addSecs(2 * 3600);
+        const QTime end(later.hour(), later.minute());
+        QVERIFY(chooseFromMenu("Menu", {"Up", "Up", "Return"}));
+        Node dialog;
+        QTRY_VERIFY_WITH_TIMEOUT(!(dialog = window("Count to a time of day")).isNull(), 10000);
+        QCOMPARE(reader.role(dialog), "dialog");
+        const Node field = reader.find(dialog, "spin box", "Time of day");
+        QVERIFY(!field.isNull());
+        QVERIFY(!reader.description(field).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(reader.has(field, AtSpiState::Focused), 10000);
+
+        QStringList keys{"key", "--delay", "100"};
+        for (const QChar digit : end.toString("HHmm")) keys << digit;
+        xdotool(keys << "Return");
+        QTRY_VERIFY_WITH_TIMEOUT(window("Count to a time of day").isNull(), 10000);
+
+        const Outcome status = runToEnd(desktop.filePath(PROGRAM_NAME), {"--status"});
+        QCOMPARE(status.exitCode, 0);
+        QVERIFY2(status.out.startsWith("running ") &&
+                     status.out.endsWith(" until " + end.toString("HH:mm:ss") + "\n"),
+                 qPrintable(status.out + status.err));
     }
 };
 

@@ -271,7 +271,7 @@ private slots:
                                                 : action->text());
         QCOMPARE(entries, QStringList({"[ ] Always on top", "[ ] Full Screen mode", "[ ] Sticky",
                                        "[ ] Shhhhh!", "[ ] Count past zero", "-", "Control Panel",
-                                       "-", "Exit"}));
+                                       "Count to a time of day…", "-", "Exit"}));
     }
 
     // Each choice is in the file as soon as it is made, and the mark always shows the flag.
