@@ -37,6 +37,19 @@ public:
     virtual bool countTo(QTime clock, QString* error) = 0;
     // The local time of day of that end while the countdown counts to it; nothing otherwise.
     virtual std::optional<QTime> endTime() const = 0;
+    // Shows a message to the speaker with the time, replacing the one before; with flash
+    // its line inverts once a second for 5 s. False, with why, for a text that cannot be a
+    // message (see messageFault); nothing changes then.
+    virtual bool showMessage(const QString& text, bool flash, QString* error) = 0;
+    // Takes the message away, dismissed or not, and forgets it.
+    virtual void hideMessage() = 0;
+    // The speaker dismissed the message: it shows no more, and the senders see when.
+    virtual void dismissMessage() = 0;
+    // The message sent last and not hidden since, shown or dismissed; empty when none.
+    virtual QString message() const = 0;
+    virtual bool messageFlashes() const = 0;
+    // The local time of day the speaker dismissed it; nothing while it shows or none is sent.
+    virtual std::optional<QTime> messageDismissed() const = 0;
     // Changes the remaining time by a signed amount, never the set time: at most 23:59:59,
     // never below 0:00:01 by taking away, and nothing taken at zero or past it. Added past
     // zero it pays off the time over first; added to a clock stopped at zero it runs again.
@@ -62,7 +75,7 @@ public:
     virtual QColor shownColour() const = 0;
 
     // Calls slot, in context's thread and for as long as context lives, whenever the shown
-    // text, its colour or the state may have changed. The text and the state change
+    // text, its colour, the state or the message may have changed. The text and the state change
     // together; the colour may change on its own, before the text that goes with it.
     virtual QMetaObject::Connection onChange(QObject* context, std::function<void()> slot) = 0;
 

@@ -41,6 +41,12 @@ public:
     void setStartTime(int seconds) override;
     bool countTo(QTime clock, QString* error) override;
     std::optional<QTime> endTime() const override;
+    bool showMessage(const QString& text, bool flash, QString* error) override;
+    void hideMessage() override;
+    void dismissMessage() override;
+    QString message() const override { return m_message; }
+    bool messageFlashes() const override { return m_messageFlashes; }
+    std::optional<QTime> messageDismissed() const override { return m_messageDismissed; }
     void addTime(int seconds) override;
     void showConsole() override;
     void bringToFront() override;
@@ -121,8 +127,11 @@ public:
     QAction* mnuExit;
 
 signals:
-    // The shown time, its colour or the clock's state may have changed.
+    // The shown time, its colour, the clock's state or the message may have changed: what
+    // the bus and the page follow.
     void ClockChanged();
+    // The message to the speaker was shown, hidden or dismissed: what the window follows.
+    void MessageChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -172,4 +181,8 @@ private:
     // second the clock last stepped at. Empty when counting down the set time.
     std::optional<qint64> m_until;
     qint64 m_untilSecond = 0;
+    // The message to the speaker; empty when none.
+    QString m_message;
+    bool m_messageFlashes = false;
+    std::optional<QTime> m_messageDismissed;
 };

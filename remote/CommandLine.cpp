@@ -1,5 +1,6 @@
 #include "remote/CommandLine.h"
 
+#include "main/SpeakerMessage.h"
 #include "remote/ClockArgument.h"
 #include "remote/TimeArgument.h"
 
@@ -54,6 +55,14 @@ void describe(QCommandLineParser& parser) {
                         "PAUSE holds the time shown, GO goes on to the same end, RESET returns "
                         "to the set time."),
          QStringLiteral("CLOCK")});
+    parser.addOption(
+        {QStringLiteral("message"),
+         QStringLiteral("Show TEXT to the speaker with the time (one line, at most 120 "
+                        "characters), or stock message 1 to 9 of Timer.ini's [Messages] by its "
+                        "number; --message= hides it."),
+         QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("flash"),
+                      QStringLiteral("With --message: the message flashes for 5 seconds.")});
     parser.addOption({QStringLiteral("add"),
                       QStringLiteral("Add DURATION to the remaining time, or take it away with a "
                                      "minus: --add=1m, --add=-30s, --add=+1:00. The set time "
@@ -93,6 +102,11 @@ CommandLine bad(const QString& error) {
 }
 
 }  // namespace
+
+std::optional<int> stockMessageNumber(const QString& text) {
+    if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9') return text[0].digitValue();
+    return std::nullopt;
+}
 
 CommandLine parseCommandLine(const QStringList& given) {
     // The parser would take "-5" for an option named 5; it is a time, and a bad one.
@@ -148,6 +162,16 @@ CommandLine parseCommandLine(const QStringList& given) {
         for (const ActionOption& o : ActionOptions)
             if (name == QLatin1String(o.name)) c.actions << o.action;
 
+    if (parser.isSet(QStringLiteral("message"))) {
+        const QString text = parser.value(QStringLiteral("message"));
+        if (!text.isEmpty() && !stockMessageNumber(text))
+            if (const QString fault = countdown::messageFault(text); !fault.isEmpty())
+                return bad(QStringLiteral("cannot show %1: %2").arg(quoted(text), fault));
+        c.message = text;
+    }
+    c.flash = parser.isSet(QStringLiteral("flash"));
+    if (c.flash && (!c.message || c.message->isEmpty()))
+        return bad(QStringLiteral("--flash goes with a message: --message=TEXT --flash"));
     if (parser.isSet(QStringLiteral("until"))) {
         const ClockArgument until = parseClockArgument(parser.value(QStringLiteral("until")));
         if (!until.time) return bad(until.error);

@@ -20,6 +20,10 @@ struct CommandLine {
     std::optional<QTime> until;  // or count to this time of day, started at once
     QList<Action> actions;       // in the order given
     QList<int> additions;        // signed seconds, in the order given, after the actions
+    // The message to the speaker, after the additions: its text, or empty to hide it; a
+    // stock message's number (1 to 9) until the settings are read.
+    std::optional<QString> message;
+    bool flash = false;  // the message flashes
     // Serve the timer's page: on this port, or the usual one; with webLan on every interface.
     bool web = false;
     std::optional<int> webPort;
@@ -28,7 +32,7 @@ struct CommandLine {
 
     // Asks something of a timer: the running one, or the one this invocation starts.
     bool asksATimer() const {
-        return time || until || !actions.isEmpty() || !additions.isEmpty() || web;
+        return time || until || !actions.isEmpty() || !additions.isEmpty() || message || web;
     }
 };
 
@@ -36,5 +40,8 @@ struct CommandLine {
 CommandLine parseCommandLine(const QStringList& arguments);
 
 QString helpText();
+
+// The number of a stock message, 1 to 9, when the text given for a message is one.
+std::optional<int> stockMessageNumber(const QString& text);
 
 }  // namespace remote

@@ -3,12 +3,15 @@
 #include "about/About.h"
 #include "global/mGlobal.h"
 #include "main/CountToEnd.h"
+#include "main/SpeakerMessage.h"
 #include "main/WallClock.h"
 #include "remote/Bus.h"
 #include "remote/BusLog.h"
 #include "remote/CheckCommand.h"
 #include "remote/TimerControl.h"
+#include "settings/SettingsKeys.h"
 #include "settings/ValueForms.h"
+#include "settings/clsINIFunctions.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -114,6 +117,11 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         calls << std::pair{QLatin1String(methodOf(action)), QVariantList{}};
     for (const int seconds : commandLine.additions)
         calls << std::pair{QStringLiteral("AddTime"), QVariantList{seconds}};
+    if (commandLine.message)
+        calls << (commandLine.message->isEmpty()
+                      ? std::pair{QStringLiteral("HideMessage"), QVariantList{}}
+                      : std::pair{QStringLiteral("ShowMessage"),
+                                  QVariantList{*commandLine.message, commandLine.flash}});
     // A start that asks nothing is the user looking for a timer hidden behind other windows.
     if (!commandLine.asksATimer() && !commandLine.status)
         calls << std::pair{QStringLiteral("Raise"), QVariantList{}};
@@ -155,11 +163,41 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         if (const auto end = property(bus, "EndTime"); end && !end->isEmpty())
             time += QStringLiteral(" until ") + *end;
         say(stdout, settings::plainText(*state + u' ' + time));
+        // The message a sender sees: shown, or dismissed by the speaker and when.
+        const auto message = property(bus, "Message");
+        const auto dismissed = property(bus, "MessageDismissed");
+        if (message && !message->isEmpty())
+            say(stdout, settings::plainText(
+                            dismissed && !dismissed->isEmpty()
+                                ? QStringLiteral("dismissed %1 %2").arg(*dismissed, *message)
+                                : QStringLiteral("message ") + *message));
         // Only the user's own session bus hears it, as only they could start the timer.
         if (const auto web = property(bus, "Web"); web && !web->isEmpty())
             say(stdout, settings::plainText(*web, true));
     }
     return 0;
+}
+
+// A stock message given by its number becomes its text from this folder's Timer.ini, as the
+// running timer here would read it.
+std::optional<int> takeStockMessage(CommandLine& commandLine) {
+    const auto number =
+        commandLine.message ? stockMessageNumber(*commandLine.message) : std::nullopt;
+    if (!number) return std::nullopt;
+    clsINIFunctions settings;
+    settings.setINIfile(mGlobal::SettingsPath());
+    const QString text = settings.GetKey(settings::keys::StockMessages[*number - 1]);
+    if (text.isEmpty()) {
+        complain(QStringLiteral("stock message %1 is empty; set it in Timer.ini's [Messages]")
+                     .arg(*number));
+        return 2;
+    }
+    if (const QString fault = countdown::messageFault(text); !fault.isEmpty()) {
+        complain(QStringLiteral("stock message %1 cannot be shown: %2").arg(*number).arg(fault));
+        return 2;
+    }
+    commandLine.message = text;
+    return std::nullopt;
 }
 
 // The lock, or why this start ends.
@@ -201,7 +239,7 @@ std::optional<int> putOnBus(TimerControl& control, const CommandLine& commandLin
 
 }  // namespace
 
-std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& lock) {
+std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock) {
     if (!commandLine.error.isEmpty()) {
         complain(commandLine.error);
         return 2;
@@ -215,6 +253,7 @@ std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& loc
         return 0;
     }
     if (commandLine.check) return runCheck();
+    if (const auto refused = takeStockMessage(commandLine)) return refused;
     // Now or too far away is bad input too, told before a timer is reached or started.
     if (commandLine.until) {
         const SystemClock clock;
@@ -273,6 +312,12 @@ void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {
         for (const CommandLine::Action action : commandLine.actions)
             QMetaObject::invokeMethod(&control, methodOf(action), Qt::DirectConnection);
         for (const int seconds : commandLine.additions) control.AddTime(seconds);
+        if (commandLine.message) {
+            if (commandLine.message->isEmpty())
+                control.HideMessage();
+            else
+                control.ShowMessage(*commandLine.message, commandLine.flash);
+        }
     });
 }
 

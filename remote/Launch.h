@@ -16,7 +16,8 @@ class TimerControl;
 // before anything is touched), and the hand-over to the timer already running in this
 // settings folder, which a start with no options brings to the front. Without a session bus
 // the folder's lock is taken here; a timer that holds it already ends this start (exit 1).
-std::optional<int> beforeStartUp(const CommandLine& commandLine, FolderLock& lock);
+// A stock message given by its number is replaced by its text here.
+std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock);
 
 // Once the window has loaded: puts the timer on the session bus. When another invocation
 // took this folder's name meanwhile, the options go to that timer instead. Then takes the

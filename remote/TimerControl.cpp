@@ -33,6 +33,15 @@ QString TimerControl::endTime() const {
     return end ? end->toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
+QString TimerControl::message() const {
+    return m_face.message();
+}
+
+QString TimerControl::messageDismissed() const {
+    const std::optional<QTime> when = m_face.messageDismissed();
+    return when ? when->toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
 void TimerControl::Go() {
     m_face.go();
 }
@@ -67,6 +76,17 @@ void TimerControl::AddTime(int seconds) {
     m_face.addTime(seconds);
 }
 
+void TimerControl::ShowMessage(const QString& text, bool flash) {
+    QString error;
+    if (m_face.showMessage(text, flash, &error)) return;
+    qCDebug(lcBus, "ShowMessage refused: %ls", qUtf16Printable(error));
+    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, error);
+}
+
+void TimerControl::HideMessage() {
+    m_face.hideMessage();
+}
+
 void TimerControl::ShowConsole() {
     // The console is modal and waits for the user; the caller must not.
     QTimer::singleShot(0, this, [this] { m_face.showConsole(); });
@@ -96,11 +116,17 @@ QString TimerControl::ServeWeb(int port, bool lan) {
 }
 
 void TimerControl::clockChanged() {
-    // UpdateTime runs more than once for some changes; listeners hear each change once.
-    const QString s = state(), time = remainingTime();
-    if (s == m_lastState && time == m_lastTime) return;
+    // UpdateTime runs more than once for some changes; listeners hear each change once. A
+    // message shown, hidden or dismissed is a change too: they read it from the properties.
+    const QString s = state(), time = remainingTime(), text = message(),
+                  dismissed = messageDismissed();
+    if (s == m_lastState && time == m_lastTime && text == m_lastMessage &&
+        dismissed == m_lastDismissed)
+        return;
     m_lastState = s;
     m_lastTime = time;
+    m_lastMessage = text;
+    m_lastDismissed = dismissed;
     emit Changed(s, time);
 }
 

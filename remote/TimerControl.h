@@ -22,6 +22,8 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_PROPERTY(QString Overtime READ overtime)
     Q_PROPERTY(QString Web READ web)
     Q_PROPERTY(QString EndTime READ endTime)
+    Q_PROPERTY(QString Message READ message)
+    Q_PROPERTY(QString MessageDismissed READ messageDismissed)
 
 public:
     explicit TimerControl(countdown::Face& face);
@@ -31,6 +33,10 @@ public:
     QString overtime() const;       // the time counted past zero, "0:00:00" before it
     // The local time of day counted to, "HH:MM:SS", or empty when counting the set time.
     QString endTime() const;
+    // The message to the speaker, shown or dismissed; empty when none.
+    QString message() const;
+    // When the speaker dismissed it, "HH:MM:SS"; empty until then.
+    QString messageDismissed() const;
     // Where the timer serves its page, its control token and control link, as --status adds
     // them; empty when it serves none.
     QString web() const { return webLines ? webLines() : QString(); }
@@ -55,6 +61,10 @@ public slots:
     Q_SCRIPTABLE void CountTo(const QString& clock);
     // Changes the remaining time by a signed number of seconds; the set time stays.
     Q_SCRIPTABLE void AddTime(int seconds);
+    // Shows a message to the speaker with the time (one line, at most 120 characters),
+    // flashing it for 5 s when asked; a text that cannot be one gets an InvalidArgs error.
+    Q_SCRIPTABLE void ShowMessage(const QString& text, bool flash);
+    Q_SCRIPTABLE void HideMessage();
     Q_SCRIPTABLE void ShowConsole();
     // Brings the window to the front on the user's desktop, with the focus: what a start with
     // no options asks of the running timer.
@@ -69,7 +79,7 @@ private:
     void clockChanged();
 
     countdown::Face& m_face;
-    QString m_lastState, m_lastTime;
+    QString m_lastState, m_lastTime, m_lastMessage, m_lastDismissed;
 };
 
 }  // namespace remote

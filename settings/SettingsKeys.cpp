@@ -31,6 +31,8 @@ constexpr std::array kAll{
     PopMessage,  IsOnTop,     IsFullScreen, IsSticky,       IsSilent,       IsOvertime,
     Left,        Top,         PrefLeft,     PrefTop,        StickyDistance, TaskBarHeight,
     BigFontName, BigFontBold, BigFontSize,  LogoText,       WebPort,        WebLan,
+    Message1,    Message2,    Message3,     Message4,       Message5,       Message6,
+    Message7,    Message8,    Message9,
 };
 
 // Names are compared as the file compares them, without regard to letter case.

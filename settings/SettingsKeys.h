@@ -60,6 +60,19 @@ inline constexpr SettingKey LogoText{"Hidden", "LogoText", "", ValueForm::Text, 
 inline constexpr SettingKey WebPort{"Web", "Port", "", ValueForm::Port, false};
 inline constexpr SettingKey WebLan{"Web", "Lan", "False", ValueForm::Truth, false};
 
+// The stock messages to the speaker, offered by the page and sent by number ("--message=1").
+inline constexpr SettingKey Message1{"Messages", "1", "Wrap up, please", ValueForm::Text, false};
+inline constexpr SettingKey Message2{"Messages", "2", "Five minutes left", ValueForm::Text, false};
+inline constexpr SettingKey Message3{"Messages", "3", "Time for questions", ValueForm::Text, false};
+inline constexpr SettingKey Message4{"Messages", "4", "Please speak up", ValueForm::Text, false};
+inline constexpr SettingKey Message5{"Messages", "5", "Please slow down", ValueForm::Text, false};
+inline constexpr SettingKey Message6{"Messages", "6", "", ValueForm::Text, false};
+inline constexpr SettingKey Message7{"Messages", "7", "", ValueForm::Text, false};
+inline constexpr SettingKey Message8{"Messages", "8", "", ValueForm::Text, false};
+inline constexpr SettingKey Message9{"Messages", "9", "", ValueForm::Text, false};
+inline constexpr SettingKey StockMessages[] = {Message1, Message2, Message3, Message4, Message5,
+                                               Message6, Message7, Message8, Message9};
+
 // All of the above, in the README's order.
 std::span<const SettingKey> allKeys();
 

@@ -25,6 +25,8 @@ QString described(const remote::CommandLine& c) {
     if (c.until) parts << "until=" + c.until->toString("HH:mm:ss");
     for (const auto action : c.actions) parts << names[int(action)];
     for (const int seconds : c.additions) parts << QString("add=%1").arg(seconds);
+    if (c.message) parts << "message=" + *c.message;
+    if (c.flash) parts << "flash";
     if (c.status) parts << "status";
     if (c.web)
         parts << QString("web%1%2")
@@ -197,6 +199,33 @@ private slots:
             << QString("error: time of day \"2:30 tea\" %1").arg(notAClock);
         QTest::newRow("until, empty")
             << QStringList{"--until="} << "error: the time of day is empty";
+        QTest::newRow("message") << QStringList{"--message=Wrap up, please", "--go"}
+                                 << "go message=Wrap up, please";
+        QTest::newRow("message, flashing")
+            << QStringList{"--flash", "--message", "Louder"} << "message=Louder flash";
+        QTest::newRow("stock message by number") << QStringList{"--message=3"} << "message=3";
+        QTest::newRow("message hidden") << QStringList{"--message="} << "message=";
+        QTest::newRow("message of 120 characters")
+            << QStringList{"--message=" + QString(120, 'x')} << "message=" + QString(120, 'x');
+        QTest::newRow("message of 120 characters, emoji")
+            << QStringList{"--message=" + QString::fromUtf8("\U0001F600").repeated(120)}
+            << "message=" + QString::fromUtf8("\U0001F600").repeated(120);
+        QTest::newRow("message of 121 characters")
+            << QStringList{"--message=" + QString(121, 'x')}
+            << "error: cannot show \"" + QString(40, 'x') +
+                   "...\": the message has 121 characters; at most 120 are shown";
+        QTest::newRow("message of two lines")
+            << QStringList{"--message=a\nb"}
+            << "error: cannot show \"a?b\": the message must be one line, without control "
+               "characters";
+        QTest::newRow("message of blanks")
+            << QStringList{"--message=  "} << "error: cannot show \"  \": the message is empty";
+        QTest::newRow("flash without a message")
+            << QStringList{"--flash"}
+            << "error: --flash goes with a message: --message=TEXT --flash";
+        QTest::newRow("flash with a hide")
+            << QStringList{"--message=", "--flash"}
+            << "error: --flash goes with a message: --message=TEXT --flash";
         QTest::newRow("web") << QStringList{"--web"} << "web";
         QTest::newRow("web on a port") << QStringList{"--web=8080", "--go"} << "go web=8080";
         QTest::newRow("web single dash") << QStringList{"-web=1"} << "web=1";

@@ -166,6 +166,29 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A message goes to the speaker through the face; each change of it is announced, and the
+    // properties tell it and its dismissal. A text that cannot be one changes nothing.
+    void messagesThroughTheControl() {
+        QSignalSpy changed(control.get(), &remote::TimerControl::Changed);
+        control->ShowMessage("Wrap up, please", true);
+        QCOMPARE(control->message(), QString("Wrap up, please"));
+        QVERIFY(form->messageFlashes());
+        QCOMPARE(control->messageDismissed(), QString());
+        control->ShowMessage(QString(121, 'x'), false);
+        QCOMPARE(control->message(), QString("Wrap up, please"));
+        clock.now = 10 * 3600 + 83;
+        form->dismissMessage();
+        QCOMPARE(control->messageDismissed(), QString("10:01:23"));
+        QCOMPARE(control->message(), QString("Wrap up, please"));
+        control->ShowMessage("Questions now", false);
+        QCOMPARE(control->messageDismissed(), QString());
+        control->HideMessage();
+        QCOMPARE(control->message(), QString());
+        control->HideMessage();  // nothing to hide, nothing announced
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(settingsFile().contains("Questions"), false);
+    }
+
     void consoleSaveKeepsThePause() {
         control->Go();
         control->Pause();
