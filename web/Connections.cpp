@@ -73,6 +73,7 @@ ConnectionGuard::ConnectionGuard(QTcpSocket& socket, const Limits& limits)
         m_socket.abort();
     });
     m_deadline.start();
+    m_age.start();
 }
 
 ConnectionGuard* ConnectionGuard::of(QTcpSocket* socket) {
@@ -172,6 +173,15 @@ void ConnectionGuard::yieldPlace() {
             qint64(waitingForClient().value_or(std::chrono::milliseconds(0)).count()));
     m_deadline.stop();
     m_socket.abort();
+}
+
+bool ConnectionGuard::takeMessage() {
+    const qint64 now = m_age.elapsed();
+    while (!m_messagesAt.empty() && now - m_messagesAt.front() >= m_limits.messageTime.count())
+        m_messagesAt.pop_front();
+    if (qsizetype(m_messagesAt.size()) >= m_limits.messages) return false;
+    m_messagesAt.push_back(now);
+    return true;
 }
 
 void ConnectionGuard::checkDrain() {

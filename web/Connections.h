@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
+#include <deque>
 #include <optional>
 
 class QAbstractSocket;
@@ -17,7 +18,8 @@ class QTcpSocket;
 // The limits Qt's HTTP server does not set itself: how many connections, and how many of them
 // one address may hold; how large a request, how many on one connection and how long a client
 // may take to send one; how much a client that does not read may leave queued, and for how
-// long. A client that breaks them loses its connection; the timer's own work never waits for it.
+// long; how often a connection may send a message to the speaker. A client that breaks them loses
+// its connection; the timer's own work never waits for it.
 namespace web {
 
 struct Limits {
@@ -31,6 +33,10 @@ struct Limits {
     // With every place taken, a connection that has waited this long for a request to be read
     // gives its place to a new one.
     std::chrono::milliseconds yieldAfter{1000};
+    // Messages to the speaker, sent or hidden, one connection may ask for in any such time:
+    // a stuck key or a loop in a script must not make the speaker's line flicker.
+    int messages = 5;
+    std::chrono::milliseconds messageTime{1000};
 };
 
 // What one address may hold of a limit: a quarter, so one machine on the network cannot keep
@@ -68,6 +74,9 @@ public:
     std::optional<std::chrono::milliseconds> waitingForClient() const;
     // Closes it to make room for a new connection.
     void yieldPlace();
+    // Counts a message sent or hidden on it; false, counting nothing, when it has had its
+    // share of them in the limit's time.
+    bool takeMessage();
 
     // Answers with that status and closes, whatever the HTTP server is doing with it.
     static void refuse(QTcpSocket& socket, int status, const QByteArray& reason);
@@ -85,7 +94,9 @@ private:
     QTimer m_deadline;
     QTimer m_drainCheck;
     QElapsedTimer m_undrained;
-    qint64 m_unread = 0;  // bytes framed here and not yet read by the HTTP server
+    QElapsedTimer m_age;
+    std::deque<qint64> m_messagesAt;  // ms of m_age, of the messages in the limit's time
+    qint64 m_unread = 0;              // bytes framed here and not yet read by the HTTP server
     bool m_takenSinceReceived = false;
     bool m_closeAfterAnswer = false;
     int m_answers = 0;

@@ -11,6 +11,10 @@ QByteArray newControlToken() {
     return QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toHex();
 }
 
+Tokens newTokens() {
+    return {newControlToken(), newControlToken()};
+}
+
 bool isControlToken(QByteArrayView given, QByteArrayView token) {
     // Every byte of the token is compared whatever the given text holds; only its length
     // shows, and every token has the same one.

@@ -12,18 +12,30 @@ namespace {
 
 using Method = QHttpServerRequest::Method;
 
+// Who may take a route: anyone who reaches the server, a holder of the control token, or a
+// holder of either token.
+enum class Access { Anyone, Control, Messages };
+
 struct Path {
     const char* path;
     Route route;
     Method method;
+    Access access;
 };
 
 constexpr std::array Paths = {
-    Path{"/", Route::Page, Method::Get},         Path{"/state", Route::State, Method::Get},
-    Path{"/events", Route::Events, Method::Get}, Path{"/go", Route::Go, Method::Post},
-    Path{"/pause", Route::Pause, Method::Post},  Path{"/reset", Route::Reset, Method::Post},
-    Path{"/add", Route::Add, Method::Post},      Path{"/until", Route::Until, Method::Post},
-    Path{"/token", Route::Token, Method::Post},
+    Path{"/", Route::Page, Method::Get, Access::Anyone},
+    Path{"/state", Route::State, Method::Get, Access::Anyone},
+    Path{"/events", Route::Events, Method::Get, Access::Anyone},
+    Path{"/go", Route::Go, Method::Post, Access::Control},
+    Path{"/pause", Route::Pause, Method::Post, Access::Control},
+    Path{"/reset", Route::Reset, Method::Post, Access::Control},
+    Path{"/add", Route::Add, Method::Post, Access::Control},
+    Path{"/until", Route::Until, Method::Post, Access::Control},
+    Path{"/token", Route::Token, Method::Post, Access::Control},
+    Path{"/message", Route::Message, Method::Post, Access::Messages},
+    Path{"/message/hide", Route::HideMessage, Method::Post, Access::Messages},
+    Path{"/messages", Route::StockMessages, Method::Get, Access::Messages},
 };
 
 Verdict refuse(int status, const QByteArray& reason, Route route = Route::Page) {
@@ -47,6 +59,36 @@ std::optional<int> secondsOf(const QByteArray& query) {
     const int seconds = digits.toInt(&ok);
     if (!ok) return std::nullopt;
     return seconds;
+}
+
+// Nothing, "flash=1" or "flash=0".
+std::optional<bool> flashOf(const QByteArray& query) {
+    if (query.isEmpty() || query == "flash=0") return false;
+    if (query == "flash=1") return true;
+    return std::nullopt;
+}
+
+// text/plain, in UTF-8 if a character set is named; a body without a type is taken as that.
+// A form's encoding would show "Wrap+up" for "Wrap up", so it is refused rather than shown.
+bool isPlainText(const QByteArray& contentType) {
+    const QList<QByteArray> parts = contentType.split(';');
+    if (!contentType.isEmpty() && parts[0].trimmed().toLower() != "text/plain") return false;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed().toLower();
+        if (parameter != "charset=utf-8" && parameter != "charset=\"utf-8\"") return false;
+    }
+    return true;
+}
+
+// Which of the tokens the header gives: each is compared whole, whichever it is.
+Access accessOf(const QByteArray& authorization, const Rules& rules) {
+    static const QByteArray bearer = "Bearer ";
+    if (authorization.size() <= bearer.size() || !authorization.startsWith(bearer))
+        return Access::Anyone;
+    const QByteArrayView given = QByteArrayView(authorization).sliced(bearer.size());
+    const bool control = isControlToken(given, rules.token);
+    const bool message = isControlToken(given, rules.messageToken);
+    return control ? Access::Control : message ? Access::Messages : Access::Anyone;
 }
 
 // "time=T" and nothing else, T percent-encoded, with '+' for a space as a form sends it.
@@ -90,12 +132,14 @@ Verdict judge(const Request& request, const Rules& rules) {
     if (!request.origin.isEmpty() && request.origin != "http://" + request.host)
         return refuse(403, "requests from other sites are refused", found->route);
 
-    if (found->method == Method::Post) {
-        static const QByteArray bearer = "Bearer ";
-        const QByteArray& given = request.authorization;
-        const bool hasToken = given.size() > bearer.size() && given.startsWith(bearer);
-        if (!hasToken || !isControlToken(QByteArrayView(given).sliced(bearer.size()), rules.token))
+    if (found->access != Access::Anyone) {
+        const Access given = accessOf(request.authorization, rules);
+        if (found->access == Access::Control && given == Access::Messages)
+            return refuse(403, "the message token only shows and hides messages", found->route);
+        if (found->access == Access::Control && given != Access::Control)
             return refuse(403, "the control token is missing or wrong", found->route);
+        if (given == Access::Anyone)
+            return refuse(403, "the control or message token is missing or wrong", found->route);
     }
     Verdict allowed;
     allowed.route = found->route;
@@ -114,6 +158,16 @@ Verdict judge(const Request& request, const Rules& rules) {
         const remote::ClockArgument clock = remote::parseClockArgument(*text);
         if (!clock.time) return refuse(400, clock.error.toUtf8(), found->route);
         allowed.clock = *clock.time;
+    }
+    if (found->route == Route::Message) {
+        const auto flash = flashOf(request.query);
+        if (!flash)
+            return refuse(400, "give /message?flash=1 to flash the message, or no query",
+                          found->route);
+        if (!isPlainText(request.contentType))
+            return refuse(415, "send the message as Content-Type: text/plain; charset=utf-8",
+                          found->route);
+        allowed.flash = *flash;
     }
     return allowed;
 }

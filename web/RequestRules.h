@@ -9,10 +9,25 @@
 // What the server may do with a request, from its method, path, query and a few headers alone:
 // the page, the state and the live stream are for anyone who can reach the server; GO,
 // PAUSE, RESET, a change of the remaining time and a time of day to count to need the run's
-// control token, and /token says whether a page holds it; nothing is offered to other origins.
+// control token, and /token says whether a page holds it; a message to the speaker, its
+// hiding and the stock messages take the control token or the message token; nothing is
+// offered to other origins.
 namespace web {
 
-enum class Route { Page, State, Events, Go, Pause, Reset, Add, Until, Token };
+enum class Route {
+    Page,
+    State,
+    Events,
+    Go,
+    Pause,
+    Reset,
+    Add,
+    Until,
+    Token,
+    Message,
+    HideMessage,
+    StockMessages
+};
 
 struct Request {
     QHttpServerRequest::Method method = QHttpServerRequest::Method::Get;
@@ -21,16 +36,19 @@ struct Request {
     QByteArray origin;         // the Origin header, empty when missing
     QByteArray authorization;  // the Authorization header
     bool upgrade = false;      // asks to leave HTTP, as a WebSocket does
-    QByteArray query = {};     // after the '?', as sent; only /add and /until read it
+    QByteArray query = {};     // after the '?', as sent; only /add, /until and /message read it
+    // The Content-Type header, empty when missing; only /message reads it.
+    QByteArray contentType = {};
 };
 
 struct Verdict {
     int status = 200;  // 200 when the route may run, otherwise the answer's status
     Route route = Route::Page;
-    QByteArray reason;  // one line for the answer's body when refused
-    QByteArray allow;   // for a 405, the methods the path takes
-    int seconds = 0;    // for /add, the signed amount its query gives
-    QTime clock = {};   // for /until, the time of day its query gives
+    QByteArray reason;   // one line for the answer's body when refused
+    QByteArray allow;    // for a 405, the methods the path takes
+    int seconds = 0;     // for /add, the signed amount its query gives
+    QTime clock = {};    // for /until, the time of day its query gives
+    bool flash = false;  // for /message, whether its query asks for a flash
 };
 
 struct Rules {
@@ -42,6 +60,7 @@ struct Rules {
     // On every interface, the same holds for the names and addresses of this machine given
     // here (its address literals, IPv6 in brackets, "localhost", its host name).
     QList<QByteArray> ownNames = {};
+    QByteArray messageToken = {};
 };
 
 Verdict judge(const Request& request, const Rules& rules);

@@ -2,6 +2,7 @@
 
 #include "remote/CommandLine.h"
 #include "remote/TimerControl.h"
+#include "settings/SettingsKeys.h"
 #include "settings/ValueForms.h"
 #include "settings/clsINIFunctions.h"
 #include "web/WebServer.h"
@@ -62,7 +63,10 @@ Serving::Serving(countdown::Face& face, remote::TimerControl& control)
 Serving::~Serving() = default;
 
 QString Serving::serve(int port, bool lan, QString& error) {
-    if (!m_server) m_server = std::make_unique<WebServer>(m_face, m_control);
+    if (!m_server) {
+        m_server = std::make_unique<WebServer>(m_face, m_control);
+        m_server->setStockMessages(m_stockMessages);
+    }
     const bool there = m_server->isServing() && m_server->port() == port && m_server->lan() == lan;
     if (!there && !m_server->start(quint16(port), lan, &error)) return {};
     return web::addressLines(*m_server);
@@ -71,6 +75,11 @@ QString Serving::serve(int port, bool lan, QString& error) {
 std::optional<WebOptions> Serving::where() const {
     if (!m_server || !m_server->isServing()) return std::nullopt;
     return WebOptions{m_server->port(), m_server->lan()};
+}
+
+void Serving::setStockMessages(std::function<QStringList()> stockMessages) {
+    m_stockMessages = std::move(stockMessages);
+    if (m_server) m_server->setStockMessages(m_stockMessages);
 }
 
 QString Serving::addressLines() const {
@@ -83,8 +92,17 @@ QString addressLines(const WebServer& server) {
                                 .arg(server.lan() ? lanAddress() : QStringLiteral("127.0.0.1"))
                                 .arg(server.port());
     const QString token = QString::fromLatin1(server.token());
-    // Scripts read the first line as it always was; the second is for the user to open.
-    return QStringLiteral("web %1 token %2\ncontrol %1#token=%2").arg(address, token);
+    // Scripts read the first line as it always was; the others are for the user to open, or
+    // to hand to whoever sends the speaker messages.
+    return QStringLiteral("web %1 token %2\ncontrol %1#token=%2\nmessages %1#messages=%3")
+        .arg(address, token, QString::fromLatin1(server.messageToken()));
+}
+
+QStringList stockMessages(clsINIFunctions& settings) {
+    QStringList stock;
+    for (const settings::SettingKey& key : settings::keys::StockMessages)
+        if (const QString text = settings.GetKey(key); !text.trimmed().isEmpty()) stock << text;
+    return stock;
 }
 
 void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings) {
@@ -97,6 +115,7 @@ void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctio
                              error);
     };
     control.webLines = [&serving] { return serving.addressLines(); };
+    serving.setStockMessages([&settings] { return stockMessages(settings); });
 }
 
 void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,8 +34,9 @@ struct WebOptions {
 std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
                                      clsINIFunctions& settings);
 
-// "web http://ADDRESS:PORT/ token TOKEN" and, on a line of its own, the control link ready to
-// open, "control http://ADDRESS:PORT/#token=TOKEN"; empty when not serving.
+// "web http://ADDRESS:PORT/ token TOKEN" and, on lines of their own, the control link ready to
+// open, "control http://ADDRESS:PORT/#token=TOKEN", and the message link, "messages
+// http://ADDRESS:PORT/#messages=TOKEN"; empty when not serving.
 QString addressLines(const WebServer& server);
 
 // The timer's web server, made the first time it is asked to serve: setting up Qt's HTTP
@@ -52,14 +55,21 @@ public:
     QString addressLines() const;
     // Where it serves now; nothing when it does not.
     std::optional<WebOptions> where() const;
+    // Where the page's stock messages come from.
+    void setStockMessages(std::function<QStringList()> stockMessages);
 
 private:
     countdown::Face& m_face;
     remote::TimerControl& m_control;
     std::unique_ptr<WebServer> m_server;
+    std::function<QStringList()> m_stockMessages;
 };
 
-// Lets other invocations start the server and read its address through the control.
+// The stock messages of Timer.ini's [Messages] section that are not empty, in their order.
+QStringList stockMessages(clsINIFunctions& settings);
+
+// Lets other invocations start the server and read its address through the control, and
+// gives the page the stock messages of those settings.
 void offerThrough(remote::TimerControl& control, Serving& serving, clsINIFunctions& settings);
 
 // At start-up, as the command line and Timer.ini ask: the address lines on standard output,

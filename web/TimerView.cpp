@@ -11,6 +11,10 @@ QJsonObject TimerView::toJson() const {
                      {"colour", colour}};
     if (!overtime.isEmpty()) json.insert("overtime", overtime);
     if (!until.isEmpty()) json.insert("until", until);
+    if (!message.isEmpty()) {
+        json.insert("message", message);
+        json.insert("messageDismissed", messageDismissed);
+    }
     return json;
 }
 
@@ -26,6 +30,9 @@ TimerView viewOf(const countdown::Face& face) {
     v.isTicking = face.isTicking();
     v.shown = face.shownText();
     v.colour = face.shownColour().name();
+    v.message = face.message();
+    if (const auto dismissed = face.messageDismissed())
+        v.messageDismissed = dismissed->toString(u"HH:mm:ss");
     return v;
 }
 

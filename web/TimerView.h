@@ -8,7 +8,8 @@ namespace countdown {
 class Face;
 }
 
-// The timer as the page shows it: the window's time label, its colour, and the clock.
+// The timer as the page shows it: the window's time label, its colour, the clock, and the
+// message to the speaker.
 namespace web {
 
 struct TimerView {
@@ -23,6 +24,10 @@ struct TimerView {
     bool isTicking = false;  // the warning time was reached in this run
     QString shown;           // the time label's text: the time, or the paused or times-up message
     QString colour;          // the time label's colour, as #rrggbb
+    // The message to the speaker, shown or dismissed; empty, and left out with its dismissal,
+    // while none is sent.
+    QString message;
+    QString messageDismissed;  // HH:MM:SS local, when the speaker dismissed it; empty until then
 
     QJsonObject toJson() const;
     bool operator==(const TimerView&) const = default;

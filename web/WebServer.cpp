@@ -3,12 +3,14 @@
 #include "main/CountdownFace.h"
 #include "remote/TimerControl.h"
 #include "web/ControlToken.h"
+#include "web/MessageText.h"
 #include "web/WebLog.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHostInfo>
 #include <QHttpServerResponder>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QNetworkInterface>
@@ -73,7 +75,9 @@ WebServer::WebServer(countdown::Face& face, remote::TimerControl& control, const
                      QObject* parent)
     : QAbstractHttpServer(parent), m_face(face), m_control(control), m_limits(limits) {
     quietQtHttpServer();
-    m_rules.token = newControlToken();
+    const Tokens tokens = newTokens();
+    m_rules.token = tokens.control;
+    m_rules.messageToken = tokens.message;
     face.onChange(this, [this] { faceChanged(); });
     m_lastView = viewOf(m_face);
     // A comment now and then shows a viewer that went away without a word, and keeps the
@@ -128,7 +132,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     const Verdict verdict = judge(
         {request.method(), request.url().path(), request.value("host"), request.value("origin"),
          request.value("authorization"), !request.value("upgrade").isEmpty(),
-         request.url().query(QUrl::FullyEncoded).toUtf8()},
+         request.url().query(QUrl::FullyEncoded).toUtf8(), request.value("content-type")},
         m_rules);
     if (verdict.status != 200) {
         answer(request, socket, verdict.status, verdict.reason + '\n', "text/plain; charset=utf-8",
@@ -166,6 +170,27 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                 return true;
             }
             break;
+        case Route::Message:
+        case Route::HideMessage:
+            if (ConnectionGuard* guard = ConnectionGuard::of(socket);
+                guard && !guard->takeMessage()) {
+                answer(request, socket, 429,
+                       "too many messages at once on one connection; wait a moment\n",
+                       "text/plain; charset=utf-8");
+                return true;
+            }
+            if (verdict.route == Route::HideMessage)
+                m_face.hideMessage();
+            else if (!showMessage(request, socket, verdict.flash))
+                return true;
+            break;
+        case Route::StockMessages: {
+            const QStringList stock = m_stockMessages ? m_stockMessages() : QStringList();
+            answer(request, socket, 200,
+                   QJsonDocument(QJsonArray::fromStringList(stock)).toJson(QJsonDocument::Compact),
+                   "application/json");
+            return true;
+        }
         case Route::State:
             break;
     }
@@ -173,6 +198,14 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     if (socket->state() == QAbstractSocket::ConnectedState)
         answer(request, socket, 200, json(viewOf(m_face)), "application/json");
     return true;
+}
+
+bool WebServer::showMessage(const QHttpServerRequest& request, QTcpSocket* socket, bool flash) {
+    QString error;
+    const std::optional<QString> text = messageText(request.body(), &error);
+    if (text && m_face.showMessage(*text, flash, &error)) return true;
+    answer(request, socket, 400, error.toUtf8() + '\n', "text/plain; charset=utf-8");
+    return false;
 }
 
 void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class QTcpSocket;
 
@@ -24,8 +26,9 @@ namespace web {
 // The running timer over HTTP: the page, the state as JSON, a live stream of every change
 // of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET, a change of the
 // remaining time and a time of day to count to for holders of the control token, as the
-// remote control does them; and whether a token is the one, for the page to know whether to
-// offer its buttons.
+// remote control does them; whether a token is the one, for the page to know whether to
+// offer its buttons; and messages to the speaker, and the stock ones, for holders of either
+// token.
 class WebServer : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -43,6 +46,11 @@ public:
     quint16 port() const;
     bool lan() const { return !m_rules.localOnly; }
     QByteArray token() const { return m_rules.token; }
+    QByteArray messageToken() const { return m_rules.messageToken; }
+    // Where the stock messages come from, read afresh at each request; none without it.
+    void setStockMessages(std::function<QStringList()> stockMessages) {
+        m_stockMessages = std::move(stockMessages);
+    }
     int viewers() const;
     int connections() const { return m_listener ? m_listener->openConnections() : 0; }
 
@@ -53,6 +61,8 @@ protected:
 private:
     void answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                 const QByteArray& body, const QByteArray& type, const QByteArray& allow = {});
+    // Shows the message the body holds, or answers why not; true when it shows.
+    bool showMessage(const QHttpServerRequest& request, QTcpSocket* socket, bool flash);
     void openStream(const QHttpServerRequest& request, QTcpSocket* socket);
     void faceChanged();
     void publish();
@@ -63,6 +73,7 @@ private:
     const Limits m_limits;
     Rules m_rules;
     Listener* m_listener = nullptr;
+    std::function<QStringList()> m_stockMessages;
     QList<QPointer<QTcpSocket>> m_viewers;
     TimerView m_lastView;
     QTimer m_heartbeat;

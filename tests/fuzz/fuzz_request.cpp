@@ -2,8 +2,9 @@
 // each request ends, and the rules that decide what a request may do. Besides not crashing:
 // the framing's work grows no faster than the bytes, it frames the same bytes the same way
 // however they are split, it never takes more than the limit into one request, a chunked
-// request framed whole ends in CRLF, and no request reaches a control route without the token
-// and this server's own Host.
+// request framed whole ends in CRLF, no request reaches a control route without the control
+// token nor a message route without either token, and none is served without this server's
+// own Host.
 #include "web/RequestFraming.h"
 #include "web/RequestRules.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr qint64 Most = 2048;
 const QByteArray Token = "0123456789abcdef0123456789abcdef";
+const QByteArray MessageToken = "fedcba9876543210fedcba9876543210";
 
 [[noreturn]] void fault(const char* what) {
     std::fprintf(stderr, "property broken: %s\n", what);
@@ -89,8 +91,10 @@ void checkRules(FuzzedDataProvider& in) {
     request.authorization = QByteArray::fromStdString(in.ConsumeRandomLengthString(48));
     request.upgrade = in.ConsumeBool();
     request.query = QByteArray::fromStdString(in.ConsumeRandomLengthString(24));
+    request.contentType = QByteArray::fromStdString(in.ConsumeRandomLengthString(32));
     web::Rules rules;
     rules.token = Token;
+    rules.messageToken = MessageToken;
     rules.port = 8765;
     rules.localOnly = in.ConsumeBool();
     if (!rules.localOnly) rules.ownNames = {"localhost", "192.168.1.20"};
@@ -106,6 +110,11 @@ void checkRules(FuzzedDataProvider& in) {
                          v.route == web::Route::Until || v.route == web::Route::Token;
     if (control && request.authorization != "Bearer " + Token)
         fault("a control route ran, or a token was called right, without the token");
+    const bool messages = v.route == web::Route::Message || v.route == web::Route::HideMessage ||
+                          v.route == web::Route::StockMessages;
+    if (messages && request.authorization != "Bearer " + Token &&
+        request.authorization != "Bearer " + MessageToken)
+        fault("a message route ran without either token");
     const QByteArray host = request.host.toLower();
     const bool ownHost = rules.localOnly ? host == "127.0.0.1:8765" || host == "localhost:8765" ||
                                                host == "[::1]:8765"

@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHostInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -92,7 +93,8 @@ private slots:
         QTest::addColumn<bool>("lan");
         QTest::addColumn<int>("status");
 
-        const QByteArray host = "127.0.0.1:8765", token = "Bearer 0123456789abcdef0123456789abcdef";
+        const QByteArray host = "127.0.0.1:8765", token = "Bearer 0123456789abcdef0123456789abcdef",
+                         messageToken = "Bearer fedcba9876543210fedcba9876543210";
         const int get = int(Method::Get), post = int(Method::Post);
         for (const char* path : {"/", "/state", "/events"}) {
             QTest::addRow("GET %s", path)
@@ -124,6 +126,35 @@ private slots:
                 << 403;
             QTest::addRow("GET %s", path)
                 << get << path << host << QByteArray() << token << false << 405;
+        }
+        // The message token shows and hides messages and nothing else; the control token
+        // does that too.
+        for (const char* path : {"/go", "/pause", "/reset", "/add", "/until", "/token"})
+            QTest::addRow("POST %s with the message token", path)
+                << post << path << host << QByteArray() << messageToken << false << 403;
+        struct Messages {
+            const char* path;
+            int method;
+        };
+        for (const Messages& m : {Messages{"/message", post}, Messages{"/message/hide", post},
+                                  Messages{"/messages", get}}) {
+            QTest::addRow("%s with the control token", m.path)
+                << m.method << m.path << host << QByteArray() << token << false << 200;
+            QTest::addRow("%s with the message token", m.path)
+                << m.method << m.path << host << QByteArray() << messageToken << false << 200;
+            QTest::addRow("%s from its own page", m.path)
+                << m.method << m.path << host << "http://" + host << messageToken << false << 200;
+            QTest::addRow("%s without a token", m.path)
+                << m.method << m.path << host << QByteArray() << QByteArray() << false << 403;
+            QTest::addRow("%s with a wrong token", m.path)
+                << m.method << m.path << host << QByteArray()
+                << QByteArray("Bearer fedcba9876543210fedcba987654321f") << false << 403;
+            QTest::addRow("%s from another site with the message token", m.path)
+                << m.method << m.path << host << QByteArray("http://evil.example") << messageToken
+                << false << 403;
+            QTest::addRow("%s by the other method", m.path)
+                << (m.method == get ? post : get) << m.path << host << QByteArray() << messageToken
+                << false << 405;
         }
         QTest::newRow("POST /add without a token")
             << post << "/add" << host << QByteArray() << QByteArray() << false << 403;
@@ -185,7 +216,8 @@ private slots:
         const web::Rules rules{"0123456789abcdef0123456789abcdef",
                                8765,
                                !lan,
-                               {"localhost", "timer", "192.168.1.5", "[fe80::1]"}};
+                               {"localhost", "timer", "192.168.1.5", "[fe80::1]"},
+                               "fedcba9876543210fedcba9876543210"};
         const web::Verdict verdict =
             web::judge({Method(method), path, host, origin, authorization, false}, rules);
         QCOMPARE(verdict.status, status);
@@ -266,11 +298,12 @@ private slots:
         QVERIFY(!state().contains("overtime"));
     }
 
-    // Each control route with, without and with a wrong token: with it, exactly what the
-    // remote control's method does, cues included; otherwise a 403 and nothing changes.
+    // Each control route with, without, with a wrong token and with the message token: with
+    // the control token, exactly what the remote control's method does, cues included;
+    // otherwise a 403 and nothing changes.
     void controlRoutes_data() {
         QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QString>("token");   // "right", "none" or "wrong"
+        QTest::addColumn<QString>("token");   // "right", "none", "wrong" or "message"
         QTest::addColumn<QString>("before");  // what the clock does first: "ready" or "running"
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("sounds");
@@ -282,15 +315,18 @@ private slots:
             QStringList cues;
         };
         // /token only says whether the token is right.
-        for (const Route& r : {Route{"/go", "ready", "running 0:00:05", {"start.wav"}},
-                               Route{"/pause", "running", "paused 0:00:04", {"pause.wav"}},
-                               Route{"/reset", "running", "ready 0:00:05", {}},
-                               Route{"/token", "running", "running 0:00:04", {}}}) {
+        for (const Route& r :
+             {Route{"/go", "ready", "running 0:00:05", {"start.wav"}},
+              Route{"/pause", "running", "paused 0:00:04", {"pause.wav"}},
+              Route{"/reset", "running", "ready 0:00:05", {}},
+              Route{"/add?seconds=60", "running", "running 0:01:04", {}},
+              Route{"/until?time=10:30", "ready", "running 0:30:00", {"start.wav"}},
+              Route{"/token", "running", "running 0:00:04", {}}}) {
             QTest::addRow("%s with the token", r.path)
                 << QByteArray(r.path) << "right" << r.before << r.after << r.cues;
             const QString unchanged =
                 QString(r.before) == "ready" ? "ready 0:00:05" : "running 0:00:04";
-            for (const char* token : {"none", "wrong"})
+            for (const char* token : {"none", "wrong", "message"})
                 QTest::addRow("%s, token %s", r.path, token)
                     << QByteArray(r.path) << token << r.before << unchanged << QStringList();
         }
@@ -309,7 +345,7 @@ private slots:
         cues->names.clear();
         const QByteArray settings = settingsFile();
 
-        QByteArray given = server->token();
+        QByteArray given = token == "message" ? server->messageToken() : server->token();
         if (token == "wrong") given[0] = given[0] == 'a' ? 'b' : 'a';
         const QByteArray authorization =
             token == "none" ? QByteArray() : "Authorization: Bearer " + given + "\r\n";
@@ -328,6 +364,166 @@ private slots:
         }
         // The token goes nowhere near the settings.
         QVERIFY(!settingsFile().contains(server->token()));
+    }
+
+    // POST /message shows its body as the message for a holder of either token, and
+    // POST /message/hide takes it away; a text the face refuses, a body that is not UTF-8 or
+    // not plain text, or a query other than the flash's is a 4xx with one line of reason, a
+    // missing or wrong token a 403, and none of them changes the message. A message never
+    // reaches Timer.ini.
+    void messageRoutes_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>("token");  // "control", "message", "none" or "wrong"
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("after");  // the message, or the reason's start
+        QTest::addColumn<bool>("flashes");
+
+        const QByteArray plain = "text/plain; charset=utf-8", wrap = "Wrap up, please";
+        const QString emoji = QString::fromUtf8("\xf0\x9f\x99\x8f");
+        for (const char* token : {"control", "message"}) {
+            QTest::addRow("sent with the %s token", token)
+                << QByteArray("/message") << token << plain << wrap << 200 << QString(wrap)
+                << false;
+            QTest::addRow("hidden with the %s token", token)
+                << QByteArray("/message/hide") << token << QByteArray() << QByteArray() << 200
+                << QString() << false;
+        }
+        for (const char* token : {"none", "wrong"}) {
+            QTest::addRow("sent, token %s", token)
+                << QByteArray("/message") << token << plain << wrap << 403
+                << "the control or message token is missing or wrong" << false;
+            QTest::addRow("hidden, token %s", token)
+                << QByteArray("/message/hide") << token << QByteArray() << QByteArray() << 403
+                << "the control or message token is missing or wrong" << false;
+        }
+        struct Sent {
+            const char* name;
+            QByteArray target;
+            QByteArray type;
+            QByteArray body;
+            int status;
+            QString after;
+            bool flashes;
+        };
+        for (const Sent& m : {
+                 Sent{"flashing", "/message?flash=1", plain, wrap, 200, wrap, true},
+                 Sent{"not flashing", "/message?flash=0", plain, wrap, 200, wrap, false},
+                 Sent{"flash asked otherwise", "/message?flash=yes", plain, wrap, 400,
+                      "give /message?flash=1", false},
+                 Sent{"no type", "/message", "", wrap, 200, wrap, false},
+                 Sent{"plain text of no character set", "/message", "Text/Plain", wrap, 200, wrap,
+                      false},
+                 Sent{"a form's encoding", "/message", "application/x-www-form-urlencoded",
+                      "Wrap+up", 415, "send the message as Content-Type: text/plain", false},
+                 Sent{"another character set", "/message", "text/plain; charset=iso-8859-1",
+                      "Wrap up", 415, "send the message as Content-Type: text/plain", false},
+                 Sent{"120 characters", "/message", plain, QByteArray(120, 'x'), 200,
+                      QString(120, 'x'), false},
+                 Sent{"121 characters", "/message", plain, QByteArray(121, 'x'), 400,
+                      "the message has 121 characters; at most 120 are shown", false},
+                 Sent{"120 emoji", "/message", plain, emoji.repeated(120).toUtf8(), 200,
+                      emoji.repeated(120), false},
+                 Sent{"121 emoji", "/message", plain, emoji.repeated(121).toUtf8(), 400,
+                      "the message has 121 characters", false},
+                 Sent{"markup, as it is", "/message", plain,
+                      "<b>Wrap</b> up &amp; <script>alert(1)</script>", 200,
+                      "<b>Wrap</b> up &amp; <script>alert(1)</script>", false},
+                 Sent{"right to left", "/message", plain,
+                      "\xd8\xa3\xd9\x86\xd9\x87\xd9\x90 \xd8\xa7\xd9\x84\xd8\xa2\xd9\x86", 200,
+                      QString::fromUtf8(
+                          "\xd8\xa3\xd9\x86\xd9\x87\xd9\x90 \xd8\xa7\xd9\x84\xd8\xa2\xd9\x86"),
+                      false},
+                 Sent{"the line end echo puts last", "/message", plain, "Wrap up\n", 200, "Wrap up",
+                      false},
+                 Sent{"a CRLF last", "/message", plain, "Wrap up\r\n", 200, "Wrap up", false},
+                 Sent{"a line break", "/message", plain, "Wrap\nup", 400,
+                      "the message must be one line", false},
+                 Sent{"two line ends last", "/message", plain, "Wrap up\n\n", 400,
+                      "the message must be one line", false},
+                 Sent{"a tab", "/message", plain, "Wrap\tup", 400, "the message must be one line",
+                      false},
+                 Sent{"empty", "/message", plain, "", 400, "the message is empty", false},
+                 Sent{"a line end alone", "/message", plain, "\n", 400, "the message is empty",
+                      false},
+                 Sent{"not UTF-8", "/message", plain, "Wrap \xff up", 400,
+                      "the message is not UTF-8 text", false},
+                 Sent{"UTF-8 cut short", "/message", plain, "Wrap up \xe2\x80", 400,
+                      "the message is not UTF-8 text", false},
+                 Sent{"an overlong slash", "/message", plain, "Wrap \xc0\xaf up", 400,
+                      "the message is not UTF-8 text", false},
+             })
+            QTest::addRow("%s", m.name)
+                << m.target << "message" << m.type << m.body << m.status << m.after << m.flashes;
+    }
+    void messageRoutes() {
+        QFETCH(QByteArray, target);
+        QFETCH(QString, token);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, after);
+        QFETCH(bool, flashes);
+        QVERIFY(form->showMessage("Before", false, nullptr));
+        const QByteArray settings = settingsFile();
+
+        QByteArray given = token == "control" ? server->token() : server->messageToken();
+        if (token == "wrong") given[0] = given[0] == 'a' ? 'b' : 'a';
+        QByteArray headers =
+            token == "none" ? QByteArray() : "Authorization: Bearer " + given + "\r\n";
+        if (!type.isEmpty()) headers += "Content-Type: " + type + "\r\n";
+        headers += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        const Reply reply = exchange(request("POST", target, port(), headers) + body);
+
+        QCOMPARE(reply.status, status);
+        QCOMPARE(settingsFile(), settings);
+        QCOMPARE(shown(), "ready 0:00:05");
+        if (status != 200) {
+            QCOMPARE(form->message(), "Before");
+            QVERIFY(!form->messageFlashes());
+            QVERIFY2(reply.body.startsWith(after.toUtf8()), reply.body);
+            QCOMPARE(reply.body.count('\n'), 1);
+            return;
+        }
+        QCOMPARE(form->message(), after);
+        QCOMPARE(form->messageFlashes(), flashes);
+        // The answer is the state the message left, the text in it as plain JSON text.
+        const QJsonObject s = QJsonDocument::fromJson(reply.body).object();
+        QCOMPARE(s.contains("message"), !after.isEmpty());
+        QCOMPARE(s["message"].toString(), after);
+    }
+
+    // /state and the live stream tell the message while it is sent, dismissed or not, and
+    // when it was dismissed; both go once it is hidden.
+    void stateTellsTheMessage() {
+        Client viewer(port());
+        QVERIFY(viewer.connected());
+        viewer.send(request("GET", "/events", port()));
+        QCOMPARE(viewer.events(1).size(), 1);
+        QJsonObject s = state();
+        QVERIFY(!s.contains("message"));
+        QVERIFY(!s.contains("messageDismissed"));
+
+        QVERIFY(form->showMessage("Wrap up, please", true, nullptr));
+        s = state();
+        QCOMPARE(s["message"].toString(), "Wrap up, please");
+        QCOMPARE(s["messageDismissed"], QJsonValue(""));
+        clock.now += 2;
+        form->dismissMessage();
+        s = state();
+        QCOMPARE(s["message"].toString(), "Wrap up, please");
+        QCOMPARE(s["messageDismissed"].toString(), "10:00:02");
+        form->hideMessage();
+        QVERIFY(!state().contains("message"));
+        QVERIFY(!state().contains("messageDismissed"));
+
+        QStringList seen;
+        for (const QJsonObject& e : viewer.events(4))
+            seen << e["shown"].toString() + ' ' + e["message"].toString("-") + ' ' +
+                        e["messageDismissed"].toString("-");
+        QCOMPARE(seen, QStringList({"0:00:05 - -", "0:00:05 Wrap up, please ",
+                                    "0:00:05 Wrap up, please 10:00:02", "0:00:05 - -"}));
     }
 
     // Whatever a client sends, it gets a 4xx and the timer goes on as it was.
@@ -565,6 +761,14 @@ private slots:
                    "Authorization: Bearer TOKEN\r\nContent-Length: 0\r\n\r\n")
             << QByteArray("vandrelix.web") << "vandrelix.web.debug=true"
             << R"(^vandrelix\.web: refused POST /until from 127\.0\.0\.1:\d+: 400 time of day "1\?2" is not a time of day; write 14:30, 14:30:15 or 2:30pm$)";
+        // A refused message says why, not what it said.
+        QTest::newRow("refused message")
+            << QByteArray(
+                   "POST /message HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                   "Authorization: Bearer MESSAGE_TOKEN\r\nContent-Length: 9\r\n\r\n"
+                   "Wrap\nup\r\n")
+            << QByteArray("vandrelix.web") << "vandrelix.web.debug=true"
+            << R"(^vandrelix\.web: refused POST /message from 127\.0\.0\.1:\d+: 400 the message must be one line, without control characters$)";
         QTest::newRow("refused, unasked")
             << unknown << QByteArray("vandrelix.web") << QString() << QString();
         QTest::newRow("Qt's warning, asked")
@@ -580,10 +784,13 @@ private slots:
         QFETCH(QString, rules);
         QFETCH(QString, line);
         LogCapture log(category, rules);
-        bytes.replace("TOKEN", server->token()).replace("PORT", QByteArray::number(port()));
+        bytes.replace("MESSAGE_TOKEN", server->messageToken())
+            .replace("TOKEN", server->token())
+            .replace("PORT", QByteArray::number(port()));
         QVERIFY(exchange(bytes).status >= 400);
         const QStringList lines = log.lines();
         QVERIFY(!lines.join('\n').contains(QString::fromLatin1(server->token())));
+        QVERIFY(!lines.join('\n').contains(QString::fromLatin1(server->messageToken())));
         if (line.isEmpty()) {
             QCOMPARE(lines, QStringList());
         } else {
@@ -822,7 +1029,7 @@ private slots:
         QFETCH(bool, lan);
         QVERIFY(server->start(0, lan, nullptr));
         const QStringList lines = web::addressLines(*server).split('\n');
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         const auto m = QRegularExpression("^web (http://[^ ]+:([0-9]+)/) token ([0-9a-f]{32})$")
                            .match(lines[0]);
         QVERIFY2(m.hasMatch(), qPrintable(lines[0]));
@@ -830,6 +1037,52 @@ private slots:
         QCOMPARE(m.captured(3), QString::fromLatin1(server->token()));
         if (!lan) QCOMPARE(m.captured(1), QString("http://127.0.0.1:%1/").arg(port()));
         QCOMPARE(lines[1], "control " + m.captured(1) + "#token=" + m.captured(3));
+        QCOMPARE(lines[2], "messages " + m.captured(1) +
+                               "#messages=" + QString::fromLatin1(server->messageToken()));
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$")
+                    .match(QString::fromLatin1(server->messageToken()))
+                    .hasMatch());
+        QVERIFY(server->messageToken() != server->token());
+    }
+
+    // The page's stock messages come from Timer.ini's [Messages] section in their order, the
+    // empty ones left out, for a holder of either token alone.
+    void stockMessages() {
+        server.reset();
+        fixture::writeSettings(
+            "[Settings]\r\nSetTime=0:00:05\r\n[Messages]\r\n4=Louder, please\r\n"
+            "7=<b>Seven</b>\r\n");
+        clsINIFunctions settings;
+        settings.setINIfile(fixture::programFile("Timer.ini"));
+        web::Serving serving(*form, *control);
+        web::offerThrough(*control, serving, settings);
+        QString error;
+        const QString lines = serving.serve(0, false, error);
+        const auto m = QRegularExpression(
+                           "^web http://127.0.0.1:([0-9]+)/ token ([0-9a-f]+)\n"
+                           "control .*\nmessages .*#messages=([0-9a-f]+)$")
+                           .match(lines);
+        QVERIFY2(m.hasMatch(), qPrintable(lines));
+        const quint16 at = quint16(m.captured(1).toInt());
+        const auto ask = [&](const QString& token) {
+            Client client(at);
+            if (!client.connected()) return Reply();
+            client.send(request("GET", "/messages", at,
+                                token.isEmpty()
+                                    ? QByteArray()
+                                    : "Authorization: Bearer " + token.toLatin1() + "\r\n"));
+            return client.reply();
+        };
+        const QJsonArray expected = {"Wrap up, please", "Five minutes left", "Time for questions",
+                                     "Louder, please",  "Please slow down",  "<b>Seven</b>"};
+        for (const QString& token : {m.captured(2), m.captured(3)}) {
+            const Reply reply = ask(token);
+            QCOMPARE(reply.status, 200);
+            QCOMPARE(reply.header("content-type"), "application/json");
+            QCOMPARE(QJsonDocument::fromJson(reply.body).array(), expected);
+        }
+        QCOMPARE(ask(QString()).status, 403);
+        QCOMPARE(ask(QString(32, 'a')).status, 403);
     }
 
     void options_data() {

@@ -74,6 +74,14 @@ class WebLimitsTest : public QObject, ControlledTimer {
                        "Authorization: Bearer " + server->token() + "\r\nContent-Length: 0\r\n");
     }
 
+    // POST /message with that text, or /message/hide for none.
+    QByteArray message(const QByteArray& token, const QByteArray& text) const {
+        return request("POST", text.isEmpty() ? "/message/hide" : "/message", port(),
+                       "Authorization: Bearer " + token +
+                           "\r\nContent-Length: " + QByteArray::number(text.size()) + "\r\n") +
+               text;
+    }
+
     bool stateAnswered() {
         Client client(port());
         if (!client.connected()) return false;
@@ -445,6 +453,60 @@ private slots:
         QCOMPARE(reading.socket.state(), QAbstractSocket::ConnectedState);
         control->Go();
         QTRY_COMPARE(reading.events(1).last()["state"].toString(), QString("running"));
+    }
+
+    // A connection asks for a few messages, sent or hidden, in the limit's time and gets a
+    // 429 beyond, with either token, while the clock's routes go on; another connection has
+    // a share of its own.
+    void messagesPerConnection() {
+        web::Limits limits;
+        limits.messages = 3;
+        limits.messageTime = std::chrono::hours(1);
+        QVERIFY(serve(limits));
+        Client chair(port());
+        QVERIFY(chair.connected());
+        for (const char* text : {"one", "two", ""}) {
+            chair.send(message(server->messageToken(), text));
+            QCOMPARE(chair.reply().status, 200);
+        }
+        QCOMPARE(form->message(), QString());
+        for (const QByteArray& token : {server->messageToken(), server->token()}) {
+            chair.send(message(token, "four"));
+            const Reply reply = chair.reply();
+            QCOMPARE(reply.status, 429);
+            QVERIFY2(reply.body.startsWith("too many messages"), reply.body);
+        }
+        chair.send(message(server->token(), ""));
+        QCOMPARE(chair.reply().status, 429);
+        QCOMPARE(form->message(), QString());
+        chair.send(go());
+        QCOMPARE(chair.reply().status, 200);
+
+        Client other(port());
+        QVERIFY(other.connected());
+        other.send(message(server->messageToken(), "five"));
+        QCOMPARE(other.reply().status, 200);
+        QCOMPARE(form->message(), "five");
+    }
+
+    // Once the limit's time has passed, the connection may send again.
+    void messageShareComesBack() {
+        web::Limits limits;
+        limits.messages = 1;
+        limits.messageTime = std::chrono::milliseconds(100);
+        QVERIFY(serve(limits));
+        Client chair(port());
+        QVERIFY(chair.connected());
+        chair.send(message(server->messageToken(), "one"));
+        QCOMPARE(chair.reply().status, 200);
+        // Refusals meanwhile do not count against it.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                chair.send(message(server->messageToken(), "two"));
+                return chair.reply().status == 200;
+            },
+            Wait));
+        QCOMPARE(form->message(), "two");
     }
 };
 
