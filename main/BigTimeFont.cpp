@@ -2,6 +2,7 @@
 
 #include "forms/Surface.h"
 #include "forms/Units.h"
+#include "main/WrappedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,4 +37,15 @@ float DefaultBigFontSize(QFont font, const QStringList& messages, double innerWi
     while (size > 1 && !fits(size)) --size;
     while (size + 1 < tall && fits(size + 1)) ++size;
     return std::max(size, 1.0f);
+}
+
+float MessageFontSize(QFont font, const QString& text, QSizeF room, float largest) {
+    // Broken into lines, a text can fit at one size and not at the one below, so the sizes
+    // are walked down from the largest rather than halved.
+    for (float size = std::floor(largest); size > 1; --size) {
+        font.setPointSizeF(size);
+        const QSizeF needed = countdown::wrappedTextSize(font, text, room.width());
+        if (needed.width() <= room.width() && needed.height() <= room.height()) return size;
+    }
+    return 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QSizeF>
+#include <QString>
 #include <QStringList>
 
 // The full-screen time's size in points when "BigFontSize" is not stored: a thirtieth of
@@ -10,3 +12,8 @@
 // time's font, whose size is ignored.
 float DefaultBigFontSize(QFont font, const QStringList& messages, double innerWidth,
                          double innerHeight);
+
+// The size in points of the message to the speaker under the full-screen time: the largest
+// whole size up to largest at which the text, broken into lines of room's width, fits room;
+// at least 1. font is the message's font, whose size is ignored.
+float MessageFontSize(QFont font, const QString& text, QSizeF room, float largest);

@@ -91,6 +91,7 @@ Main::Main(const WallClock& clock)
     ConnectMouse();
     ConnectKeys();
     ConnectAccessibility();
+    ConnectMessage();
 
     Move(15, 15, 3585, 1995);
     forms::keepPlaceWhenShown(*this);

@@ -15,6 +15,11 @@
 class QAction;
 class QMenu;
 
+namespace countdown {
+class MessageBanner;
+class MessageLine;
+}  // namespace countdown
+
 // The countdown window: a borderless black strip without a task-bar button that shows the
 // remaining time and the EXIT, GO!, PAUSE and RESET buttons, or the whole screen with the
 // time in large type. Unloading it ends the program.
@@ -125,6 +130,12 @@ public:
     QAction* mnuCountTo;
     QAction* sep12;
     QAction* mnuExit;
+    // The message to the speaker: under the big time in full screen, and a window of its own
+    // under the compact strip.
+    countdown::MessageLine* messageLine;
+    countdown::MessageBanner* messageBanner;
+    // A message is sent, and neither hidden nor dismissed since.
+    bool messageShows() const { return !m_message.isEmpty() && !m_messageDismissed; }
 
 signals:
     // The shown time, its colour, the clock's state or the message may have changed: what
@@ -148,6 +159,9 @@ private:
     void ConnectMouse();
     void ConnectKeys();
     void ConnectAccessibility();
+    void ConnectMessage();
+    // After the message was shown, hidden or dismissed: the line and the banner follow.
+    void ShowMessageLines();
     void SnapToScreenEdges();
     // After monitors came, went or changed: a strip not wholly on one comes onto one, and
     // the full-screen window fills the monitor it belongs on.

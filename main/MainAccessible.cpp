@@ -1,5 +1,5 @@
 // The countdown window to assistive technology: a window, named by its title. The time
-// labels and the buttons on it describe themselves.
+// labels and the buttons on it describe themselves; the message to the speaker is text.
 #include "main/Main.h"
 
 #include <QAccessibleWidget>
@@ -12,9 +12,20 @@ QAccessibleInterface* windowInterface(const QString& key, QObject* object) {
     return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 
+// The message to the speaker reads as text named for what it is, the message itself its
+// description; the banner is a window named by its title.
+QAccessibleInterface* messageInterface(const QString& key, QObject* object) {
+    if (key == QLatin1String("countdown::MessageLine"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    if (key == QLatin1String("countdown::MessageBanner"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 void Main::ConnectAccessibility() {
-    static const bool installed = (QAccessible::installFactory(windowInterface), true);
+    static const bool installed = (QAccessible::installFactory(windowInterface),
+                                   QAccessible::installFactory(messageInterface), true);
     Q_UNUSED(installed);
 }

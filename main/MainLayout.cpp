@@ -7,6 +7,8 @@
 #include "global/mGlobal.h"
 #include "main/BigTimeFont.h"
 #include "main/Main.h"
+#include "main/MessageBanner.h"
+#include "main/MessageLine.h"
 #include "settings/ValueForms.h"
 
 #include <QPointF>
@@ -17,6 +19,11 @@ using mGlobal::SettingsFile;
 using mGlobal::State;
 
 namespace {
+
+// With a message in full screen, the time keeps this share of its height and the message
+// has the rest below it, in type at most this share of the time's.
+constexpr double TimeShareWithMessage = 0.6;
+constexpr double MessageShareOfTime = 0.5;
 
 void movePicture(QWidget* picture, double left, double top) {
     picture->move(forms::twipsToPixels(left), forms::twipsToPixels(top));
@@ -65,9 +72,24 @@ QRect fullScreenArea(const Main& form) {
     return monitor >= 0 ? monitors[monitor] : screen;
 }
 
+// A message under the time in full screen, in the time's font at a size that fits the room
+// the time leaves it above the logo.
+void placeMessageLine(Main& form, QFont font) {
+    const int top = form.lblTimerBig->geometry().bottom() + 1;
+    const QRect area(0, top, form.width(), form.height() - form.gxlLogo->height() - top);
+    const QSizeF room(area.width() - 2 * countdown::MessageMarginX,
+                      area.height() - 2 * countdown::MessageMarginY);
+    font.setPointSizeF(
+        MessageFontSize(font, form.message(), room, float(font.pointSizeF() * MessageShareOfTime)));
+    form.messageLine->setFont(font);
+    form.messageLine->setGeometry(area);
+    form.messageLine->show();
+}
+
 void FullScreenLayout(Main& form) {
     using namespace settings;
     const QRect area = fullScreenArea(form);
+    const bool message = form.messageShows();
     form.lblTimer->hide();
     if (const auto taskBar = parseDouble(SettingsFile.GetKey(keys::TaskBarHeight))) {
         // A negative strip would make the window taller than the screen, and one of more
@@ -77,7 +99,9 @@ void FullScreenLayout(Main& form) {
         form.Move(left, top, forms::pixelsToTwips(area.width()),
                   screenHeight - std::clamp(*taskBar, 0.0, screenHeight / 2));
     }
-    form.lblTimerBig->Move(0, form.ScaleHeight() / 4, form.ScaleWidth(), form.ScaleHeight() / 2);
+    const double timeShare = message ? TimeShareWithMessage : 1;
+    form.lblTimerBig->Move(0, form.ScaleHeight() / 4, form.ScaleWidth(),
+                           form.ScaleHeight() / 2 * timeShare);
 
     // Font settings the font does not take leave it as it was.
     QFont& big = form.lblTimerBig->Font();
@@ -88,12 +112,21 @@ void FullScreenLayout(Main& form) {
     const auto bold = parseTruth(SettingsFile.GetKey(keys::BigFontBold));
     QFont drawn = big;
     if (bold) drawn.setBold(*bold);
-    const QString defaultSize = formatSingle(DefaultBigFontSize(
-        drawn, {State.TimesUpMessage, State.PausedMessage}, form.ScaleWidth(), form.ScaleHeight()));
-    if (const auto size = parseSingle(SettingsFile.GetKey(keys::BigFontSize, defaultSize));
+    const float fitted = DefaultBigFontSize(drawn, {State.TimesUpMessage, State.PausedMessage},
+                                            form.ScaleWidth(), form.ScaleHeight());
+    if (const auto size = parseSingle(SettingsFile.GetKey(keys::BigFontSize, formatSingle(fitted)));
         size && *size > 0)
-        big.setPointSizeF(*size);
+        // With a message the time is the whole time without one, made smaller with its label:
+        // a stored size larger than that would be cut.
+        big.setPointSizeF(message ? std::min(*size, fitted) * float(timeShare) : *size);
     if (bold) big.setBold(*bold);
+    // The font is changed in place, which draws nothing by itself, and the label may already
+    // show: with a message come or gone it stays where it is.
+    form.lblTimerBig->Refresh();
+    if (message)
+        placeMessageLine(form, big);
+    else
+        form.messageLine->hide();
     form.gxlLogo->setCaption(SettingsFile.GetKey(keys::LogoText));
 
     form.lblTimerBig->show();
@@ -107,6 +140,7 @@ void FullScreenLayout(Main& form) {
 
 void CompactLayout(Main& form) {
     form.gxlLogo->hide();
+    form.messageLine->hide();
     if (const auto place = savedStripPlace()) form.Move(place->x(), place->y(), 2450, 630);
     // The monitor the strip was left on may have gone while the window was full screen.
     const QList<QRect> monitors = forms::monitors();
@@ -132,4 +166,6 @@ void mGlobal::SetLayout(Main& form, bool IsFullScreen) {
         FullScreenLayout(form);
     else
         CompactLayout(form);
+    // The banner goes in full screen, and comes back under the strip once it is laid out.
+    form.messageBanner->follow();
 }
