@@ -130,7 +130,8 @@ QJsonObject Browser::call(const QString& method, const QJsonObject& params) {
 
 QVariant Browser::evaluate(const QString& expression) {
     const QJsonObject answer =
-        call("Runtime.evaluate", {{"expression", expression}, {"returnByValue", true}});
+        call("Runtime.evaluate",
+             {{"expression", expression}, {"returnByValue", true}, {"awaitPromise", true}});
     const QJsonObject result = answer["result"].toObject();
     if (result.contains("exceptionDetails") || !result.contains("result")) return {};
     return result["result"].toObject()["value"].toVariant();

@@ -19,8 +19,8 @@ public:
     bool load(const QString& url);
     // Loads the page again, as a reload of the tab does, and waits until it has loaded.
     bool reload();
-    // The value of a JavaScript expression in the page, or an invalid value when it threw
-    // or the page did not answer.
+    // The value of a JavaScript expression in the page (of the promise it gives, once that
+    // settles), or an invalid value when it threw or the page did not answer.
     QVariant evaluate(const QString& expression);
     void close();
 

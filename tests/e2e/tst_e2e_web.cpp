@@ -2,7 +2,8 @@
 // line over a session bus of the suite's own: the page follows the countdown second by
 // second, turns red at the warning, shows the paused message, and drives the timer only
 // with this timer's control token, kept across a reload, and counts to a time of day from its
-// field; --status and --web tell the address and the control link; a port in use leaves the
+// field; the message link sends the speaker messages and cannot touch the clock; --status and
+// --web tell the address, the control link and the message link; a port in use leaves the
 // timer running without a page.
 #include "Browser.h"
 #include "Desktop.h"
@@ -39,8 +40,9 @@ class WebEndToEndTest : public QObject {
     QProcess timer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     Browser browser;
-    QString address;  // the line the timer printed: "web http://... token ..."
-    QString link;     // the line after it: "control http://...#token=..."
+    QString address;      // the line the timer printed: "web http://... token ..."
+    QString link;         // the line after it: "control http://...#token=..."
+    QString messageLink;  // the line after that: "messages http://...#messages=..."
     QString url, token;
 
     QString program() const { return desktop.filePath(PROGRAM_NAME); }
@@ -125,6 +127,13 @@ private slots:
         link = QString::fromLocal8Bit(timer.readLine()).trimmed();
         QCOMPARE(link, "control " + url + "#token=" + token);
         link.remove(0, 8);
+        QVERIFY(QTest::qWaitFor([&] { return timer.canReadLine(); }, Wait));
+        messageLink = QString::fromLocal8Bit(timer.readLine()).trimmed();
+        const auto messages = QRegularExpression("^messages " + QRegularExpression::escape(url) +
+                                                 "#messages=([0-9a-f]{32})$")
+                                  .match(messageLink);
+        QVERIFY2(messages.hasMatch() && messages.captured(1) != token, qPrintable(messageLink));
+        messageLink.remove(0, 9);
         QVERIFY2(browser.open(url), qPrintable(browser.output()));
     }
 
@@ -206,6 +215,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shows("desk"), Wait);
         // Read once, the token leaves the address bar and the history.
         QCOMPARE(browser.evaluate("location.href").toString(), url);
+        // The control token sends messages too.
+        QTRY_VERIFY_WITH_TIMEOUT(shows("talk"), Wait);
         browser.evaluate("document.getElementById('go').click()");
         QTRY_VERIFY_WITH_TIMEOUT(invoke({"--status"}).out.startsWith("running"), Wait);
 
@@ -286,17 +297,69 @@ private slots:
         QVERIFY(browser.load(url));
     }
 
+    // The message link shows the messaging part alone, sends a stock message that the page
+    // and --status show, keeps it across a reload, and cannot press GO!, not even by script.
+    void messageLinkSendsMessagesOnly() {
+        QCOMPARE(invoke({"--reset"}).exitCode, 0);
+        QVERIFY(browser.load(messageLink));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("talk"), Wait);
+        QCOMPARE(browser.evaluate("location.href").toString(), url);
+        QVERIFY(!shows("desk"));
+        const QString visibleButtons =
+            "[...document.querySelectorAll('button')].filter((b) => b.offsetParent !== null)"
+            ".map((b) => b.textContent)";
+        QCOMPARE(browser.evaluate(visibleButtons).toStringList(),
+                 QStringList({"Wrap up, please", "Five minutes left", "Time for questions",
+                              "Please speak up", "Please slow down", "Send", "Hide"}));
+
+        browser.evaluate("document.querySelector('#stock button').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            invoke({"--status"}).out.split('\n').contains("message Wrap up, please"), Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("message"), Wait);
+        QCOMPARE(textOf("said"), "Wrap up, please");
+        QVERIFY(!shows("dismissed"));
+
+        const QString goByScript =
+            "fetch('/go', {method: 'POST', headers: {Authorization: 'Bearer ' + "
+            "sessionStorage.getItem('token')}}).then((r) => r.status)";
+        QCOMPARE(browser.evaluate(goByScript).toInt(), 403);
+        QCOMPARE(invoke({"--status"}).out.section('\n', 0, 0), "ready 0:00:06");
+
+        QVERIFY(browser.reload());
+        QTRY_VERIFY_WITH_TIMEOUT(shows("talk"), Wait);
+        QVERIFY(!shows("desk"));
+        QCOMPARE(browser.evaluate(goByScript).toInt(), 403);
+        browser.evaluate(
+            "document.getElementById('text').value = '<b>Questions</b> now';"
+            "document.getElementById('send').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("said"), QString("<b>Questions</b> now"), Wait);
+        browser.evaluate("document.getElementById('hide').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(!shows("message"), Wait);
+        const QStringList status = invoke({"--status"}).out.split('\n');
+        QVERIFY2(status.filter(QRegularExpression("^(message|dismissed) ")).isEmpty(),
+                 qPrintable(status.join(" | ")));
+
+        // A message token that is not this timer's gets a plain line and no buttons.
+        QVERIFY(browser.load(url + "#messages=" + QString(32, 'a')));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("refused"), Wait);
+        QVERIFY(!shows("talk"));
+        QVERIFY2(textOf("refused").contains("message token of this link is not this timer's"),
+                 qPrintable(textOf("refused")));
+        QVERIFY(browser.load(url));
+    }
+
     void statusAndWebTellTheAddress() {
         const Outcome status = invoke({"--status"});
         QCOMPARE(status.exitCode, 0);
         const QStringList lines = status.out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[1], address);
         QCOMPARE(lines[2], "control " + link);
+        QCOMPARE(lines[3], "messages " + messageLink);
         // --web to a timer that serves already tells where, and starts nothing new.
         const Outcome web = invoke({"--web"});
         QCOMPARE(web.exitCode, 0);
-        QCOMPARE(web.out.trimmed(), address + "\ncontrol " + link);
+        QCOMPARE(web.out.trimmed(), address + "\ncontrol " + link + "\nmessages " + messageLink);
     }
 
     // A port in use: one line on standard error, and the timer runs all the same, without
