@@ -77,8 +77,8 @@ void describe(QCommandLineParser& parser) {
         {QStringLiteral("web"),
          QStringLiteral("Serve the running timer's page, on PORT when given as --web=PORT "
                         "(8765 unless Timer.ini names another), to this computer only; prints "
-                        "the address and the control token, and the control link ready to "
-                        "open.")});
+                        "the address and the control token, the control link ready to open, "
+                        "and the message link, which may only show and hide messages.")});
     parser.addOption({QStringLiteral("web-lan"),
                       QStringLiteral("As --web, listening on every network interface, so a "
                                      "phone or another computer can open the page.")});

@@ -327,6 +327,25 @@ private slots:
         QCOMPARE(invoke({"--reset", "--status"}).out, QString("ready 0:10:00\n"));
     }
 
+    // A message goes to the running timer from the command line, a stock one by its number
+    // from the folder's Timer.ini; --status tells it, as plain text; --message= hides it.
+    void messagesFromTheCommandLine() {
+        QVERIFY(!pausedTimer().isEmpty());
+        const Outcome stock = invoke({"--message=1", "--status"});
+        QCOMPARE(stock.exitCode, 0);
+        QVERIFY2(stock.out.endsWith("\nmessage Wrap up, please\n"), qPrintable(stock.out));
+
+        const Outcome empty = invoke({"--message=7"});
+        QCOMPARE(empty.exitCode, 2);
+        QVERIFY2(empty.err.contains("stock message 7 is empty"), qPrintable(empty.err));
+
+        const Outcome own = invoke({"--message=Louder <b>please</b>", "--flash", "--status"});
+        QVERIFY2(own.out.endsWith("\nmessage Louder <b>please</b>\n"), qPrintable(own.out));
+        const Outcome hidden = invoke({"--message=", "--status"});
+        QCOMPARE(hidden.out, status() + "\n");
+        QVERIFY2(!hidden.out.contains("message"), qPrintable(hidden.out));
+    }
+
     // Whatever holds the folder's bus name answers --status, and may not be a timer at all:
     // its text reaches the terminal with control characters replaced, never as escapes.
     void anImpostorsTextIsPrintedHarmless() {
