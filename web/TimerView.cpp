@@ -14,6 +14,7 @@ QJsonObject TimerView::toJson() const {
     if (!message.isEmpty()) {
         json.insert("message", message);
         json.insert("messageDismissed", messageDismissed);
+        if (messageFlashes) json.insert("messageFlash", true);
     }
     return json;
 }
@@ -31,6 +32,7 @@ TimerView viewOf(const countdown::Face& face) {
     v.shown = face.shownText();
     v.colour = face.shownColour().name();
     v.message = face.message();
+    v.messageFlashes = face.messageFlashes();
     if (const auto dismissed = face.messageDismissed())
         v.messageDismissed = dismissed->toString(u"HH:mm:ss");
     return v;

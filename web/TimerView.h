@@ -27,7 +27,8 @@ struct TimerView {
     // The message to the speaker, shown or dismissed; empty, and left out with its dismissal,
     // while none is sent.
     QString message;
-    QString messageDismissed;  // HH:MM:SS local, when the speaker dismissed it; empty until then
+    QString messageDismissed;     // HH:MM:SS local, when the speaker dismissed it; empty until then
+    bool messageFlashes = false;  // told only while true
 
     QJsonObject toJson() const;
     bool operator==(const TimerView&) const = default;

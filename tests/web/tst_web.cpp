@@ -509,6 +509,7 @@ private slots:
         s = state();
         QCOMPARE(s["message"].toString(), "Wrap up, please");
         QCOMPARE(s["messageDismissed"], QJsonValue(""));
+        QCOMPARE(s["messageFlash"], QJsonValue(true));
         clock.now += 2;
         form->dismissMessage();
         s = state();
@@ -524,6 +525,9 @@ private slots:
                         e["messageDismissed"].toString("-");
         QCOMPARE(seen, QStringList({"0:00:05 - -", "0:00:05 Wrap up, please ",
                                     "0:00:05 Wrap up, please 10:00:02", "0:00:05 - -"}));
+        // Only a flashing message says so.
+        QVERIFY(form->showMessage("Questions now", false, nullptr));
+        QVERIFY(!state().contains("messageFlash"));
     }
 
     // Whatever a client sends, it gets a 4xx and the timer goes on as it was.
