@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SignalForms.h"
 #include "settings/clsINIFunctions.h"
 #include "sound/SoundCues.h"
 
@@ -32,6 +33,16 @@ struct TimerState {
     bool HasSoundDevice = false;
     bool IsTicking = false;  // the warning time was reached in this run
     bool IsStopped = false;  // ready, paused or expired
+    // The caution stage, from CautionTime down to the warning; only above WarnTime.
+    bool IsCaution = false;
+    int CautionTime = 0;
+    // The stages' colours, 0xRRGGBB.
+    unsigned TimeColour = 0xFFFFFF;
+    unsigned CautionColour = 0xFFB000;
+    unsigned WarningColour = 0xFF0000;
+    unsigned OvertimeColour = 0xFF0000;
+    settings::FlashAt FlashAt = settings::FlashAt::Never;
+    double StripScale = 1;  // the compact strip's size, 1 its own
 };
 
 extern TimerState State;

@@ -18,4 +18,18 @@ QString stateName(State state) {
     return {};
 }
 
+QString stageName(Stage stage) {
+    switch (stage) {
+        case Stage::Normal:
+            return QStringLiteral("normal");
+        case Stage::Caution:
+            return QStringLiteral("caution");
+        case Stage::Warning:
+            return QStringLiteral("warning");
+        case Stage::Overtime:
+            return QStringLiteral("overtime");
+    }
+    return {};
+}
+
 }  // namespace countdown

@@ -18,6 +18,13 @@ enum class State { Ready, Running, Paused, Expired, Overtime };
 // "ready", "running", "paused", "expired" or "overtime", as the bus and the page tell it.
 QString stateName(State state);
 
+// What the time's colour says, for those who cannot see it: the normal colour, the caution
+// before the warning, the warning, and the time over.
+enum class Stage { Normal, Caution, Warning, Overtime };
+
+// "normal", "caution", "warning" or "overtime".
+QString stageName(Stage stage);
+
 // What the command line, the bus and the page see of the countdown window: its buttons and
 // what it shows. They depend on this alone, never on the window's widgets.
 class Face {
@@ -72,7 +79,12 @@ public:
     virtual bool isTicking() const = 0;
     // The time label: the time, or the paused or times-up message, in white or red.
     virtual QString shownText() const = 0;
+    // The stage's colour, the text's unless the time is flashing.
     virtual QColor shownColour() const = 0;
+    // Stays as it was through a pause and at zero; normal again at RESET.
+    virtual Stage stage() const = 0;
+    // A flash's on frame: the time shows inverted, on the stage's colour in black.
+    virtual bool flashOn() const = 0;
 
     // Calls slot, in context's thread and for as long as context lives, whenever the shown
     // text, its colour, the state or the message may have changed. The text and the state change

@@ -80,9 +80,11 @@ Main::Main(const WallClock& clock)
     lblTimer->setGeometry(forms::twipsToPixels(2370, 0, 1185, 390));
     lblTimer->stackUnder(pic1);
     lblTimer->hide();
-    ColourTimeLabels(forms::White);
+    ShowStage(countdown::Stage::Normal);
+    tFlash.setSingleShot(true);
 
     connect(&t, &ClockTimer::timeout, this, &Main::t_Timer);
+    connect(&tFlash, &QTimer::timeout, this, &Main::tFlash_Timer);
     connect(bExit, &gxButton::Click, this, &Main::bExit_Click);
     connect(bGo, &gxButton::Click, this, &Main::bGo_Click);
     connect(bPause, &gxButton::Click, this, &Main::bPause_Click);
@@ -115,12 +117,22 @@ void Main::Form_Load() {
     ReadSetting(State.StickyDistance, keys::StickyDistance, parseInt32);
     ReadSetting(State.IsSilent, keys::IsSilent, parseTruth);
     ReadSetting(State.IsOvertime, keys::IsOvertime, parseTruth);
+    ReadSetting(State.IsCaution, keys::IsCaution, parseTruth);
+    ReadSetting(State.CautionTime, keys::CautionTime, parseTime);
+    ReadSetting(State.TimeColour, keys::TimeColour, parseColour);
+    ReadSetting(State.CautionColour, keys::CautionColour, parseColour);
+    ReadSetting(State.WarningColour, keys::WarningColour, parseColour);
+    State.OvertimeColour = State.WarningColour;
+    ReadSetting(State.OvertimeColour, keys::OvertimeColour, parseColour);
+    ReadSetting(State.FlashAt, keys::FlashAt, parseFlashAt);
+    ReadSetting(State.StripScale, keys::StripScale, parseStripScale);
 
     mnuFullScreen->setChecked(State.IsFullScreen);
     mnuOnTop->setChecked(State.IsOnTop);
     mnuSticky->setChecked(State.IsSticky);
     mnuShhhh->setChecked(State.IsSilent);
     mnuOvertime->setChecked(State.IsOvertime);
+    MarkSignals();
 
     mGlobal::SetLayout(*this, State.IsFullScreen);
     mGlobal::SetOnTop(*this, State.IsOnTop);
@@ -199,13 +211,4 @@ void Main::Dock() {
 void Main::ShowInTimeLabels(const QString& text) {
     lblTimer->setText(text);
     lblTimerBig->setCaption(text);
-}
-
-void Main::ColourTimeLabels(forms::Color colour) {
-    m_timeColour = colour;
-    QPalette palette = lblTimer->palette();
-    palette.setColor(QPalette::WindowText, forms::toQColor(colour));
-    lblTimer->setPalette(palette);
-    lblTimerBig->setForecolor(colour);
-    emit ClockChanged();
 }

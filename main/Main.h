@@ -6,8 +6,10 @@
 #include "main/ClockTimer.h"
 #include "main/CountdownFace.h"
 #include "main/WallClock.h"
+#include "settings/SignalForms.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -66,10 +68,14 @@ public:
     bool isTicking() const override;
     QString shownText() const override { return lblTimer->text(); }
     QColor shownColour() const override { return forms::toQColor(m_timeColour); }
+    countdown::Stage stage() const override { return m_stage; }
+    bool flashOn() const override { return m_flashOn; }
     QMetaObject::Connection onChange(QObject* context, std::function<void()> slot) override;
 
     // Handlers.
     void t_Timer();
+    // Once a second while the clock stands at zero and the time flashes there.
+    void tFlash_Timer();
     void bGo_Click();
     void bPause_Click();
     void bReset_Click();
@@ -86,6 +92,9 @@ public:
     void mnuSticky_Click();
     void mnuShhhh_Click();
     void mnuOvertime_Click();
+    void mnuCaution_Click();
+    void mnuFlash_Click(settings::FlashAt moment);
+    void mnuStripSize_Click(double scale);
     void mnuControlPanel_Click();
     // Opens the dialog that sets a time of day to count down to.
     void mnuCountTo_Click();
@@ -111,6 +120,7 @@ public:
     // The controls, in the order of the window's definition.
     gxLabel* gxlLogo;  // docked to the bottom edge
     ClockTimer t;      // 100 ms, runs while the countdown runs
+    QTimer tFlash;     // single shot at the next second, while the clock flashes at zero
     gxLabel* lblTimerBig;
     gxLabel* lblBgText;  // docked to the top edge
     QWidget* pic1;       // the button strip on lblBgText
@@ -125,6 +135,13 @@ public:
     QAction* mnuSticky;
     QAction* mnuShhhh;
     QAction* mnuOvertime;
+    QMenu* mnuSignals;
+    QAction* mnuCaution;
+    QAction* mnuNoFlash;
+    QAction* mnuFlashZero;
+    QAction* mnuFlashOvertime;
+    QMenu* mnuStripSize;
+    QList<QAction*> mnuStripScales;  // 100 % to 300 %, as settings::StripScales
     QAction* sep11;
     QAction* mnuControlPanel;
     QAction* mnuCountTo;
@@ -183,11 +200,27 @@ private:
     void CloseTimesUpBox();
 
     void ShowInTimeLabels(const QString& text);
-    void ColourTimeLabels(forms::Color colour);
+    // The stage's colour on both time labels; the window tells assistive technology of a
+    // new stage, once.
+    void ShowStage(countdown::Stage stage);
+    // The flash's frame for the time since zero, off when the clock is not at or past it.
+    void ShowFlash();
+    void PaintTimeLabels();
+    // A caution time above the warning time, with the caution stage on.
+    bool CautionActive() const;
+    // The stage the remaining time is in while the caution stage counts: every countdown
+    // then shows its stage from the start.
+    countdown::Stage StageOf(int remaining) const;
+    // The menu's marks from the state, after the settings were read.
+    void MarkSignals();
 
     const WallClock& m_clock;
     countdown::State m_stoppedAs = countdown::State::Ready;
+    countdown::Stage m_stage = countdown::Stage::Normal;
     forms::Color m_timeColour = forms::White;
+    bool m_flashOn = false;
+    // The wall clock's second, since the epoch, at which the clock reached zero.
+    qint64 m_zeroSecond = 0;
     bool m_timesUpBoxOpen = false;
     // Seconds past zero once the clock has counted on through it; empty otherwise.
     std::optional<int> m_overtime;

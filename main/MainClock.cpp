@@ -13,9 +13,9 @@
 
 using mGlobal::State;
 
-namespace {
+using countdown::Stage;
 
-constexpr forms::Color Red = 255;
+namespace {
 
 // The cue's file name begins with the separator.
 void Cue(const char* fileName) {
@@ -27,6 +27,7 @@ void Cue(const char* fileName) {
 void Main::UpdateTime() {
     ShowInTimeLabels(m_overtime ? QStringLiteral("+") + settings::formatTime(*m_overtime)
                                 : settings::formatTime(State.RemainingTime));
+    ShowFlash();
     emit ClockChanged();
     QCoreApplication::processEvents();
 }
@@ -70,8 +71,13 @@ void Main::t_Timer() {
         return;
     }
     if (State.RemainingTime == State.WarnTime) {
-        ColourTimeLabels(Red);
+        ShowStage(Stage::Warning);
         if (!State.IsSilent && State.IsWarning) Cue("/warning.wav");
+        QCoreApplication::processEvents();
+    } else if (CautionActive() && State.RemainingTime == State.CautionTime) {
+        // One cue, and no ticks until the warning.
+        ShowStage(Stage::Caution);
+        if (!State.IsSilent) Cue("/warning.wav");
         QCoreApplication::processEvents();
     }
     if (!State.IsSilent && State.IsTicking) Cue("/tick.wav");
@@ -94,9 +100,14 @@ void Main::Expire() {
     }
     if (!State.IsSilent) Cue("/alarm.wav");
     if (!State.TimesUpMessage.isEmpty()) ShowInTimeLabels(State.TimesUpMessage);
+    m_zeroSecond = EpochSecond();
+    ShowFlash();
     // Before the pop-up box, which waits for the user.
     emit ClockChanged();
-    if (!State.IsStopped) t.start();
+    if (!State.IsStopped)
+        t.start();
+    else if (m_flashOn)
+        tFlash_Timer();
     // The bus and the page can reset and start the clock while the box waits; their expiry
     // must not stack a second box over it.
     if (State.IsPopMessage && !m_timesUpBoxOpen) {
@@ -114,8 +125,8 @@ void Main::StepOvertime() {
             int(std::clamp<qint64>(m_untilSecond - *m_until, 0, settings::kSecondsPerDay - 1));
     else if (*m_overtime < settings::kSecondsPerDay - 1)
         ++*m_overtime;
-    // Red before the text, as a RESET while UpdateTime lets events run must stay white.
-    ColourTimeLabels(Red);
+    // The stage before the text, as a RESET while UpdateTime lets events run must stay normal.
+    ShowStage(Stage::Overtime);
     UpdateTime();
     if (!State.IsStopped) t.start();
     QCoreApplication::processEvents();
@@ -129,6 +140,9 @@ void Main::bGo_Click() {
         Expire();
         return;
     }
+    // With the caution stage a countdown shows the stage it starts in, without its cue.
+    if (CautionActive() && m_stage == Stage::Normal && !m_overtime)
+        ColourAfterChange(State.RemainingTime, false);
     if (!State.IsSilent) Cue("/start.wav");
     State.IsStopped = false;
     UpdateTime();
@@ -151,10 +165,11 @@ void Main::bReset_Click() {
     State.IsStopped = true;
     m_stoppedAs = countdown::State::Ready;
     t.stop();
+    tFlash.stop();
     m_overtime.reset();
     m_until.reset();
     State.RemainingTime = State.SetTime;
-    ColourTimeLabels(forms::White);
+    ShowStage(Stage::Normal);
     State.IsTicking = false;
     UpdateTime();
 }
@@ -204,13 +219,17 @@ void Main::addTime(int seconds) {
         UpdateTime();
 }
 
-// A run that began below the warning time never warns.
+// A run that began below the warning time never warns, unless the caution stage counts.
 void Main::ColourAfterChange(int before, bool wasOver) {
-    if (State.RemainingTime > State.WarnTime) {
-        ColourTimeLabels(forms::White);
+    if (CautionActive()) {
+        const Stage stage = StageOf(State.RemainingTime);
+        ShowStage(stage);
+        State.IsTicking = stage == Stage::Warning;
+    } else if (State.RemainingTime > State.WarnTime) {
+        ShowStage(Stage::Normal);
         State.IsTicking = false;
     } else if (State.IsTicking || before > State.WarnTime || wasOver) {
-        ColourTimeLabels(Red);
+        ShowStage(Stage::Warning);
         State.IsTicking = true;
     }
 }
@@ -233,8 +252,9 @@ bool Main::countTo(QTime clock, QString* error) {
     if (!end) return false;
     CloseTimesUpBox();
     t.stop();
+    tFlash.stop();
     m_overtime.reset();
-    ColourTimeLabels(forms::White);
+    ShowStage(Stage::Normal);
     State.IsTicking = false;
     m_untilSecond = EpochSecond();
     m_until = end;

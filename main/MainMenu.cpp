@@ -8,6 +8,7 @@
 #include "settings/ValueForms.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCursor>
 #include <QDateTime>
 #include <QMenu>
@@ -27,6 +28,18 @@ void SaveTruth(const settings::SettingKey& key, bool value) {
     SettingsFile.SaveKey(key, settings::formatTruth(value));
 }
 
+// "5:00" for five minutes, "1:30:00" for an hour and a half.
+QString shortTime(int seconds) {
+    if (seconds >= 3600) return settings::formatTime(seconds);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QAction* addChoice(QMenu* menu, QActionGroup* group, const QString& text) {
+    QAction* action = addCheckable(menu, text);
+    group->addAction(action);
+    return action;
+}
+
 // A modal window could not stand above a topmost one.
 void withOnTopLifted(QWidget& form, const std::function<void()>& showModal) {
     mGlobal::SetOnTop(form, false);
@@ -43,6 +56,18 @@ void Main::BuildMenu() {
     mnuSticky = addCheckable(mnuMenu, QStringLiteral("Sticky"));
     mnuShhhh = addCheckable(mnuMenu, QStringLiteral("Shhhhh!"));
     mnuOvertime = addCheckable(mnuMenu, QStringLiteral("Count past zero"));
+    mnuSignals = mnuMenu->addMenu(QStringLiteral("Signals"));
+    mnuCaution = addCheckable(mnuSignals, QString());
+    mnuSignals->addSeparator();
+    auto* flashes = new QActionGroup(mnuSignals);
+    mnuNoFlash = addChoice(mnuSignals, flashes, QStringLiteral("No flash"));
+    mnuFlashZero = addChoice(mnuSignals, flashes, QStringLiteral("Flash at zero"));
+    mnuFlashOvertime = addChoice(mnuSignals, flashes, QStringLiteral("Flash over time"));
+    mnuStripSize = mnuMenu->addMenu(QStringLiteral("Strip size"));
+    auto* sizes = new QActionGroup(mnuStripSize);
+    for (const double scale : settings::StripScales)
+        mnuStripScales << addChoice(mnuStripSize, sizes,
+                                    QStringLiteral("%1 %").arg(int(scale * 100)));
     sep11 = mnuMenu->addSeparator();
     mnuControlPanel = mnuMenu->addAction(QStringLiteral("Control Panel"));
     mnuCountTo = mnuMenu->addAction(QStringLiteral("Count to a time of day…"));
@@ -54,6 +79,16 @@ void Main::BuildMenu() {
     connect(mnuSticky, &QAction::triggered, this, &Main::mnuSticky_Click);
     connect(mnuShhhh, &QAction::triggered, this, &Main::mnuShhhh_Click);
     connect(mnuOvertime, &QAction::triggered, this, &Main::mnuOvertime_Click);
+    connect(mnuCaution, &QAction::triggered, this, &Main::mnuCaution_Click);
+    connect(mnuNoFlash, &QAction::triggered, this,
+            [this] { mnuFlash_Click(settings::FlashAt::Never); });
+    connect(mnuFlashZero, &QAction::triggered, this,
+            [this] { mnuFlash_Click(settings::FlashAt::Zero); });
+    connect(mnuFlashOvertime, &QAction::triggered, this,
+            [this] { mnuFlash_Click(settings::FlashAt::Overtime); });
+    for (qsizetype i = 0; i < mnuStripScales.size(); ++i)
+        connect(mnuStripScales[i], &QAction::triggered, this,
+                [this, i] { mnuStripSize_Click(settings::StripScales[i]); });
     connect(mnuControlPanel, &QAction::triggered, this, &Main::mnuControlPanel_Click);
     connect(mnuCountTo, &QAction::triggered, this, &Main::mnuCountTo_Click);
     connect(mnuExit, &QAction::triggered, this, &Main::mnuExit_Click);
@@ -93,6 +128,41 @@ void Main::mnuShhhh_Click() {
 void Main::mnuOvertime_Click() {
     State.IsOvertime = mnuOvertime->isChecked();
     SaveTruth(settings::keys::IsOvertime, State.IsOvertime);
+}
+
+void Main::MarkSignals() {
+    mnuCaution->setText(QStringLiteral("Caution at %1").arg(shortTime(State.CautionTime)));
+    mnuCaution->setChecked(State.IsCaution);
+    mnuNoFlash->setChecked(State.FlashAt == settings::FlashAt::Never);
+    mnuFlashZero->setChecked(State.FlashAt == settings::FlashAt::Zero);
+    mnuFlashOvertime->setChecked(State.FlashAt == settings::FlashAt::Overtime);
+    for (qsizetype i = 0; i < mnuStripScales.size(); ++i)
+        mnuStripScales[i]->setChecked(State.StripScale == settings::StripScales[i]);
+}
+
+// A running countdown shows the stage it is in at once.
+void Main::mnuCaution_Click() {
+    State.IsCaution = mnuCaution->isChecked();
+    SaveTruth(settings::keys::IsCaution, State.IsCaution);
+    if (m_overtime) return;
+    if (m_stage == countdown::Stage::Caution && !CautionActive())
+        ShowStage(countdown::Stage::Normal);
+    else if (CautionActive() && m_stage == countdown::Stage::Normal &&
+             m_stoppedAs != countdown::State::Ready)
+        ColourAfterChange(State.RemainingTime, false);
+}
+
+// A flash that runs follows at once.
+void Main::mnuFlash_Click(settings::FlashAt moment) {
+    State.FlashAt = moment;
+    SettingsFile.SaveKey(settings::keys::FlashAt, settings::formatFlashAt(moment));
+    ShowFlash();
+}
+
+void Main::mnuStripSize_Click(double scale) {
+    State.StripScale = scale;
+    SettingsFile.SaveKey(settings::keys::StripScale, settings::formatDouble(scale));
+    if (!State.IsFullScreen) mGlobal::SetLayout(*this, false);
 }
 
 void Main::mnuControlPanel_Click() {

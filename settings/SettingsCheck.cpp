@@ -3,6 +3,7 @@
 #include "settings/ProfileFile.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SignalForms.h"
 #include "settings/ValueForms.h"
 
 #include <QDir>
@@ -51,6 +52,11 @@ bool readsInForm(const SettingKey& key, const QString& value) {
             const int port = value.trimmed().toInt(&ok);
             return ok && port >= 1 && port <= 65535;
         }
+        case ValueForm::Colour:
+            return parseColour(value).has_value();
+        case ValueForm::Choice:
+            return same(key, keys::FlashAt) ? parseFlashAt(value).has_value()
+                                            : parseStripScale(value).has_value();
         case ValueForm::Text:
             return true;
     }
@@ -87,6 +93,14 @@ QString unreadableLine(const SettingKey& key) {
         return QStringLiteral(
             "%1: %2 \"%3\" is not a number: full screen leaves the window's "
             "size as it was (the default is %4)");
+    if (key.form == ValueForm::Colour)
+        return QStringLiteral("%1: %2 \"%3\" is not a colour (#RRGGBB): it keeps its default (%4)");
+    if (same(key, keys::FlashAt))
+        return QStringLiteral(
+            "%1: %2 \"%3\" is not a choice (Never, Zero or Overtime): it reads as %4");
+    if (same(key, StripScale))
+        return QStringLiteral(
+            "%1: %2 \"%3\" is not a choice of strip size (1, 1.5, 2 or 3): it reads as %4");
     if (same(key, BigFontSize))
         return QStringLiteral(
             "%1: %2 \"%3\" is not a number: the time in full screen keeps the "
@@ -98,6 +112,7 @@ QString unreadableLine(const SettingKey& key) {
 }
 
 QString defaultText(const SettingKey& key) {
+    if (same(key, keys::OvertimeColour)) return QStringLiteral("the warning colour");
     if (!key.defaultValue) return QStringLiteral("the size that fits the screen");
     if (!*key.defaultValue) return QStringLiteral("empty");
     return QString::fromLatin1(key.defaultValue);

@@ -18,6 +18,10 @@ QString formName(ValueForm form) {
             return QStringLiteral("text");
         case ValueForm::Port:
             return QStringLiteral("port");
+        case ValueForm::Colour:
+            return QStringLiteral("colour");
+        case ValueForm::Choice:
+            return QStringLiteral("choice");
     }
     return {};
 }
@@ -27,12 +31,15 @@ namespace keys {
 namespace {
 
 constexpr std::array kAll{
-    SetTime,     WarnTime,    IsWarning,    TimesUpMessage, PausedMessage,  IsPopMessage,
-    PopMessage,  IsOnTop,     IsFullScreen, IsSticky,       IsSilent,       IsOvertime,
-    Left,        Top,         PrefLeft,     PrefTop,        StickyDistance, TaskBarHeight,
-    BigFontName, BigFontBold, BigFontSize,  LogoText,       WebPort,        WebLan,
-    Message1,    Message2,    Message3,     Message4,       Message5,       Message6,
-    Message7,    Message8,    Message9,
+    SetTime,       WarnTime,      IsWarning,      TimesUpMessage, PausedMessage,
+    IsPopMessage,  PopMessage,    IsOnTop,        IsFullScreen,   IsSticky,
+    IsSilent,      IsOvertime,    IsCaution,      CautionTime,    TimeColour,
+    CautionColour, WarningColour, OvertimeColour, FlashAt,        StripScale,
+    Left,          Top,           PrefLeft,       PrefTop,        StickyDistance,
+    TaskBarHeight, BigFontName,   BigFontBold,    BigFontSize,    LogoText,
+    WebPort,       WebLan,        Message1,       Message2,       Message3,
+    Message4,      Message5,      Message6,       Message7,       Message8,
+    Message9,
 };
 
 // Names are compared as the file compares them, without regard to letter case.

@@ -8,7 +8,7 @@
 namespace settings {
 
 // How a value is written, in the words the README uses.
-enum class ValueForm { Time, Truth, Number, WholeNumber, Text, Port };
+enum class ValueForm { Time, Truth, Number, WholeNumber, Text, Port, Colour, Choice };
 
 QString formName(ValueForm form);
 
@@ -41,6 +41,22 @@ inline constexpr SettingKey IsFullScreen{"Settings", "IsFullScreen", "False", Va
 inline constexpr SettingKey IsSticky{"Settings", "IsSticky", "True", ValueForm::Truth, true};
 inline constexpr SettingKey IsSilent{"Settings", "IsSilent", "False", ValueForm::Truth, true};
 inline constexpr SettingKey IsOvertime{"Settings", "IsOvertime", "False", ValueForm::Truth, true};
+// The signals a speaker reads from afar: a caution stage before the warning, the colour of each
+// stage, a flash at zero and a larger strip. Absent, the strip is as it always was.
+inline constexpr SettingKey IsCaution{"Settings", "IsCaution", "False", ValueForm::Truth, true};
+inline constexpr SettingKey CautionTime{"Settings", "CautionTime", "0:05:00", ValueForm::Time,
+                                        false};
+inline constexpr SettingKey TimeColour{"Settings", "TimeColour", "#FFFFFF", ValueForm::Colour,
+                                       false};
+inline constexpr SettingKey CautionColour{"Settings", "CautionColour", "#FFB000", ValueForm::Colour,
+                                          false};
+inline constexpr SettingKey WarningColour{"Settings", "WarningColour", "#FF0000", ValueForm::Colour,
+                                          false};
+// Empty: the warning colour.
+inline constexpr SettingKey OvertimeColour{"Settings", "OvertimeColour", "", ValueForm::Colour,
+                                           false};
+inline constexpr SettingKey FlashAt{"Settings", "FlashAt", "Never", ValueForm::Choice, true};
+inline constexpr SettingKey StripScale{"Settings", "StripScale", "1", ValueForm::Choice, true};
 inline constexpr SettingKey Left{"Settings", "Left", "0", ValueForm::Number, true};
 inline constexpr SettingKey Top{"Settings", "Top", "0", ValueForm::Number, true};
 inline constexpr SettingKey PrefLeft{"Settings", "PrefLeft", "1500", ValueForm::Number, true};

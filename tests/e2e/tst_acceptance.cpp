@@ -288,7 +288,7 @@ private slots:
     // ready clock shows the new set time, and PAUSE the new paused message.
     void consoleEditsAndSaves() {
         QVERIFY(!desktop.windowId.isEmpty());
-        QVERIFY(desktop.chooseFromMenu(timeArea().center(), 6));
+        QVERIFY(desktop.chooseFromMenu(timeArea().center(), 8));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);

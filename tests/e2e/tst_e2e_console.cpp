@@ -10,7 +10,7 @@ class ConsoleEndToEndTest : public QObject {
     Desktop desktop;
     const QRect time{100, 200, 163, 27};  // the compact window's time, at its stored place
 
-    // Right-click on the time and choose "Control Panel", the fifth entry, by keyboard.
+    // Right-click on the time and choose "Control Panel", past the options and their submenus.
     QString openConsole() {
         const QString pid = QString::number(desktop.program.processId());
         const int windows = xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n').size();
@@ -22,7 +22,8 @@ class ConsoleEndToEndTest : public QObject {
                 },
                 10000))
             return {};
-        xdotool({"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        xdotool({"key", "--delay", "50", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                 "Down", "Return"});
         QString console;
         if (!QTest::qWaitFor(
                 [&] { return !(console = desktop.findWindow(" Timer Console")).isEmpty(); }, 10000))

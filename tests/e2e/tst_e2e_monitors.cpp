@@ -198,7 +198,7 @@ private slots:
     void theConsoleOpensOnTheStripsMonitor() {
         QVERIFY(desktop.start(settingsAt({2500, 200}, "PrefLeft=75000\r\nPrefTop=1500\r\n")));
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry().topLeft(), QPoint(2500, 200), 10000);
-        QVERIFY(desktop.chooseFromMenu({2580, 212}, 6));
+        QVERIFY(desktop.chooseFromMenu({2580, 212}, 8));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);

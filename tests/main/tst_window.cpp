@@ -269,9 +269,10 @@ private slots:
             entries << (action->isSeparator()   ? "-"
                         : action->isCheckable() ? "[ ] " + action->text()
                                                 : action->text());
-        QCOMPARE(entries, QStringList({"[ ] Always on top", "[ ] Full Screen mode", "[ ] Sticky",
-                                       "[ ] Shhhhh!", "[ ] Count past zero", "-", "Control Panel",
-                                       "Count to a time of day…", "-", "Exit"}));
+        QCOMPARE(entries,
+                 QStringList({"[ ] Always on top", "[ ] Full Screen mode", "[ ] Sticky",
+                              "[ ] Shhhhh!", "[ ] Count past zero", "Signals", "Strip size", "-",
+                              "Control Panel", "Count to a time of day…", "-", "Exit"}));
     }
 
     // Each choice is in the file as soon as it is made, and the mark always shows the flag.
