@@ -148,7 +148,7 @@ void Main::mnuCaution_Click() {
     if (m_stage == countdown::Stage::Caution && !CautionActive())
         ShowStage(countdown::Stage::Normal);
     else if (CautionActive() && m_stage == countdown::Stage::Normal &&
-             m_stoppedAs != countdown::State::Ready)
+             state() != countdown::State::Ready)
         ColourAfterChange(State.RemainingTime, false);
 }
 

@@ -80,6 +80,7 @@ void Main::PaintTimeLabels() {
 }
 
 void Main::tFlash_Timer() {
+    tFlash.stop();
     ShowFlash();
     const bool atZero = State.IsStopped && m_stoppedAs == countdown::State::Expired;
     if (!atZero || EpochSecond() - m_zeroSecond >= countdown::FlashSeconds - 1) return;
