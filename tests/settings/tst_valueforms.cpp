@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "settings/SignalForms.h"
 #include "settings/ValueForms.h"
 
 using namespace settings;
@@ -222,6 +223,95 @@ private slots:
             QCOMPARE(orNone(parseInt32(QString::number(i))), i);
             if (i >= -32768 && i <= 32767) QCOMPARE(orNone(parseInt16(QString::number(i))), i);
         }
+    }
+
+    // The signals' keys: a colour as #RRGGBB, when to flash, and the strip's size. Each reads
+    // its own words alone, and "-" below stands for no value.
+    void signalForms_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("flashAt");
+        QTest::addColumn<QString>("stripScale");
+        QTest::newRow("amber") << "#FFB000"
+                               << "#FFB000"
+                               << "-"
+                               << "-";
+        QTest::newRow("lower case, blanks around") << " #ffb000 "
+                                                   << "#FFB000"
+                                                   << "-"
+                                                   << "-";
+        QTest::newRow("five digits") << "#FFB00"
+                                     << "-"
+                                     << "-"
+                                     << "-";
+        QTest::newRow("no hash") << "FFB000"
+                                 << "-"
+                                 << "-"
+                                 << "-";
+        QTest::newRow("not hexadecimal") << "#GGB000"
+                                         << "-"
+                                         << "-"
+                                         << "-";
+        QTest::newRow("a colour's name") << "red"
+                                         << "-"
+                                         << "-"
+                                         << "-";
+        QTest::newRow("never") << "never"
+                               << "-"
+                               << "Never"
+                               << "-";
+        QTest::newRow("zero") << "Zero"
+                              << "-"
+                              << "Zero"
+                              << "-";
+        QTest::newRow("over time") << " OVERTIME "
+                                   << "-"
+                                   << "Overtime"
+                                   << "-";
+        QTest::newRow("over time, two words") << "Over time"
+                                              << "-"
+                                              << "-"
+                                              << "-";
+        QTest::newRow("one") << "1"
+                             << "-"
+                             << "-"
+                             << "1";
+        QTest::newRow("one and a half") << "1.5"
+                                        << "-"
+                                        << "-"
+                                        << "1.5";
+        QTest::newRow("two, with a point") << "2.0"
+                                           << "-"
+                                           << "-"
+                                           << "2";
+        QTest::newRow("three") << "3"
+                               << "-"
+                               << "-"
+                               << "3";
+        QTest::newRow("a size not offered") << "2.5"
+                                            << "-"
+                                            << "-"
+                                            << "-";
+        QTest::newRow("a percentage") << "150 %"
+                                      << "-"
+                                      << "-"
+                                      << "-";
+        QTest::newRow("empty") << ""
+                               << "-"
+                               << "-"
+                               << "-";
+    }
+    void signalForms() {
+        QFETCH(QString, text);
+        QFETCH(QString, colour);
+        QFETCH(QString, flashAt);
+        QFETCH(QString, stripScale);
+        const auto rgb = parseColour(text);
+        const auto moment = parseFlashAt(text);
+        const auto scale = parseStripScale(text);
+        QCOMPARE(rgb ? formatColour(*rgb) : "-", colour);
+        QCOMPARE(moment ? formatFlashAt(*moment) : "-", flashAt);
+        QCOMPARE(scale ? formatDouble(*scale) : "-", stripScale);
     }
 };
 
