@@ -157,6 +157,7 @@ void Main::bPause_Click() {
     m_stoppedAs = countdown::State::Paused;
     t.stop();
     ShowInTimeLabels(State.PausedMessage);
+    ShowFlash();
     if (!State.IsSilent) Cue("/pause.wav");
     emit ClockChanged();
 }

@@ -245,24 +245,30 @@ private slots:
         if (!isOvertime) QVERIFY(!form->tFlash.isActive());
     }
 
-    // RESET, a new start and added time end a flash at once, and the stopped clock's flash
-    // timer with it.
+    // RESET, a new start, added time and PAUSE end a flash at once, and the stopped clock's
+    // flash timer with it.
     void flashStops_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("RESET") << "reset";
-        QTest::newRow("GO") << "go";
-        QTest::newRow("added time") << "add";
+        QTest::addColumn<bool>("isOvertime");
+        QTest::newRow("RESET") << "reset" << false;
+        QTest::newRow("GO") << "go" << false;
+        QTest::newRow("added time") << "add" << false;
+        QTest::newRow("RESET over time") << "reset" << true;
+        QTest::newRow("PAUSE over time") << "pause" << true;
     }
     void flashStops() {
         QFETCH(QString, how);
-        load("[Settings]\nSetTime=0:00:05\nFlashAt=Zero\n");
+        QFETCH(bool, isOvertime);
+        load(QByteArray("[Settings]\nSetTime=0:00:05\nFlashAt=Zero\nIsOvertime=") +
+             (isOvertime ? "True" : "False") + "\n");
         form->bGo_Click();
         for (int i = 0; i < 5; ++i) secondPasses();
         QCOMPARE(frame(), QChar('#'));
-        QVERIFY(form->tFlash.isActive());
+        QCOMPARE(form->tFlash.isActive(), !isOvertime);
         if (how == "reset") form->bReset_Click();
         if (how == "go") form->go();
         if (how == "add") form->addTime(60);
+        if (how == "pause") form->bPause_Click();
         QCOMPARE(frame(), QChar('.'));
         for (int i = 0; i < 4; ++i) {
             secondPasses();
