@@ -15,7 +15,7 @@ const QList<QStringList> Layers = {
     {"console"},
     {"main"},
     {"remote"},
-    {"web"},
+    {"web", "agenda"},
     {"app"},
 };
 
@@ -53,6 +53,8 @@ private slots:
                             << "main" << false;
         QTest::newRow("beside") << "forms"
                                 << "settings" << false;
+        QTest::newRow("beside, above the bus") << "agenda"
+                                               << "web" << false;
         QTest::newRow("outside the layers") << "main"
                                             << "QtCore" << true;
     }

@@ -1,0 +1,283 @@
+#include "agenda/AgendaFile.h"
+#include "agenda/CsvRecords.h"
+#include "main/SpeakerMessage.h"
+#include "remote/ClockArgument.h"
+#include "remote/TimeArgument.h"
+#include "settings/ValueForms.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+
+namespace agenda {
+
+namespace {
+
+// Enough to show what is wrong with a file; the rest are counted.
+constexpr int MostFaultLines = 20;
+
+enum class Column { Title, Duration, End, Warning, Caution, Message, Then, Note, Count };
+
+constexpr std::array<QLatin1StringView, int(Column::Count)> ColumnNames = {
+    QLatin1StringView("title"),   QLatin1StringView("duration"), QLatin1StringView("end"),
+    QLatin1StringView("warning"), QLatin1StringView("caution"),  QLatin1StringView("message"),
+    QLatin1StringView("then"),    QLatin1StringView("note")};
+
+// What a header cell made of its column.
+constexpr int Unnamed = -1;  // no name: its cells must be empty
+constexpr int Ignored = -2;  // a fault of the header already: its cells are not read
+
+QString tooLarge(const QString& name) {
+    return QStringLiteral("%1: the file is larger than %2 KiB")
+        .arg(name, QString::number(MaxFileBytes / 1024));
+}
+
+QString count(qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1StringView(n == 1 ? one : many));
+}
+
+// One fault for each line of the bytes that is not UTF-8, lines counted as the records count
+// them.
+QList<CsvFault> utf8Faults(QByteArrayView bytes) {
+    QList<CsvFault> found;
+    int line = 1;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        QStringDecoder decoder(
+            QStringConverter::Utf8,
+            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        // Decoded only to learn whether it decodes.
+        const QString decoded = decoder.decode(bytes.sliced(start, end - start));
+        if (decoder.hasError()) found.append({line, QStringLiteral("not valid UTF-8")});
+        if (end == bytes.size()) break;
+        end += bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+        start = end;
+        ++line;
+    }
+    return found;
+}
+
+// The reason a time parser gives, without its own "time "2O:00" " before it or the forms it
+// lists after a semicolon, so the fault line can name the column instead.
+QString parserReason(const QString& error, const QString& prefix) {
+    QString reason = error.startsWith(prefix) ? error.mid(prefix.size()) : error;
+    if (const qsizetype semicolon = reason.indexOf(u';'); semicolon >= 0)
+        reason.truncate(semicolon);
+    return reason;
+}
+
+class AgendaReader {
+public:
+    // Starts from the faults the records were split with.
+    explicit AgendaReader(const QList<CsvFault>& faults) : m_faults(faults) {}
+
+    // Reads the records; false when they hold a fault.
+    bool read(const QList<CsvRecord>& records) {
+        const auto filled = [](const CsvRecord& r) {
+            return std::any_of(r.fields.cbegin(), r.fields.cend(),
+                               [](const QString& f) { return !f.trimmed().isEmpty(); });
+        };
+        const auto header = std::find_if(records.cbegin(), records.cend(), filled);
+        if (header == records.cend()) {
+            if (m_faults.isEmpty()) m_faults.append({1, QStringLiteral("no header row")});
+            return false;
+        }
+        readHeader(*header);
+        int segments = 0;
+        for (auto r = header + 1; r != records.cend(); ++r) {
+            if (!filled(*r)) continue;
+            if (++segments == MaxSegments + 1)
+                m_faults.append(
+                    {r->line, QStringLiteral("more than %1 segments").arg(MaxSegments)});
+            readRow(*r);
+        }
+        if (segments == 0 && m_faults.isEmpty())
+            m_faults.append({header->line, QStringLiteral("no segments below the header")});
+        return m_faults.isEmpty();
+    }
+
+    const QList<Segment>& segments() const { return m_segments; }
+
+    // The faults in the order of their lines, one line each, the first MostFaultLines of them.
+    QStringList faultLines(const QString& name) {
+        std::stable_sort(m_faults.begin(), m_faults.end(),
+                         [](const CsvFault& a, const CsvFault& b) { return a.line < b.line; });
+        QStringList lines;
+        for (qsizetype i = 0; i < m_faults.size() && i < MostFaultLines; ++i)
+            lines << QStringLiteral("%1:%2: %3")
+                         .arg(name, QString::number(m_faults[i].line), m_faults[i].reason);
+        if (m_faults.size() > MostFaultLines)
+            lines << QStringLiteral("%1:%2: and %3")
+                         .arg(name, QString::number(m_faults[MostFaultLines].line),
+                              count(m_faults.size() - MostFaultLines, "more fault", "more faults"));
+        return lines;
+    }
+
+private:
+    void readHeader(const CsvRecord& header) {
+        m_line = header.line;
+        for (const QString& field : header.fields) {
+            const QString name = field.trimmed();
+            int column = Unnamed;
+            if (!name.isEmpty()) {
+                const auto known = std::find_if(
+                    ColumnNames.cbegin(), ColumnNames.cend(),
+                    [&](QLatin1StringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; });
+                if (known == ColumnNames.cend()) {
+                    fault(QStringLiteral("unknown column %1").arg(remote::quoted(name)));
+                    column = Ignored;
+                } else if (m_columns.contains(int(known - ColumnNames.cbegin()))) {
+                    fault(QStringLiteral("column %1 is named twice").arg(remote::quoted(name)));
+                    column = Ignored;
+                } else {
+                    column = int(known - ColumnNames.cbegin());
+                }
+            }
+            m_columns.append(column);
+        }
+        if (!has(Column::Title)) fault(QStringLiteral("no title column"));
+        if (!has(Column::Duration) && !has(Column::End))
+            fault(QStringLiteral("no duration or end column"));
+    }
+
+    void readRow(const CsvRecord& row) {
+        m_line = row.line;
+        m_row = &row.fields;
+        const qsizetype faultsBefore = m_faults.size();
+        if (row.fields.size() != m_columns.size()) {
+            fault(QStringLiteral("%1 where the header has %2")
+                      .arg(count(row.fields.size(), "field", "fields"))
+                      .arg(m_columns.size()));
+            return;
+        }
+        Segment s;
+        if (has(Column::Title)) {
+            s.title = cell(Column::Title);
+            if (s.title.isEmpty()) fault(QStringLiteral("no title"));
+        }
+        readLength(s);
+        s.warning = time(Column::Warning);
+        s.caution = time(Column::Caution);
+        s.message = cell(Column::Message);
+        if (!s.message.isEmpty()) {
+            if (const QString why = countdown::messageFault(s.message); !why.isEmpty()) fault(why);
+        }
+        if (const QString then = cell(Column::Then); then.compare(u"go", Qt::CaseInsensitive) == 0)
+            s.then = Then::Go;
+        else if (!then.isEmpty() && then.compare(u"wait", Qt::CaseInsensitive) != 0)
+            fault(QStringLiteral("then %1 is not wait or go").arg(remote::quoted(then)));
+        s.note = cell(Column::Note);
+        for (qsizetype i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i] == Unnamed && !row.fields[i].trimmed().isEmpty())
+                fault(QStringLiteral("a value in column %1, which has no name").arg(i + 1));
+        if (m_faults.size() == faultsBefore) m_segments.append(s);
+    }
+
+    // The duration or the end, whichever of the two the row fills.
+    void readLength(Segment& s) {
+        const bool durations = has(Column::Duration), ends = has(Column::End);
+        if (!durations && !ends) return;  // a fault of the header
+        const QString duration = cell(Column::Duration), end = cell(Column::End);
+        if (!duration.isEmpty() && !end.isEmpty()) {
+            fault(QStringLiteral("both duration and end are filled"));
+        } else if (!duration.isEmpty()) {
+            s.duration = time(Column::Duration);
+        } else if (!end.isEmpty()) {
+            const remote::ClockArgument parsed = remote::parseClockArgument(end);
+            if (parsed.time)
+                s.end = *parsed.time;
+            else
+                fault(QStringLiteral("end %1 %2")
+                          .arg(remote::quoted(end),
+                               parserReason(parsed.error, QStringLiteral("time of day ") +
+                                                              remote::quoted(end) + u' ')));
+        } else {
+            fault(durations && ends ? QStringLiteral("neither duration nor end is filled")
+                  : durations       ? QStringLiteral("duration is empty")
+                                    : QStringLiteral("end is empty"));
+        }
+    }
+
+    // The seconds of a time column's cell; nothing when it is empty or not a time, a fault then.
+    std::optional<int> time(Column column) {
+        const QString text = cell(column);
+        if (text.isEmpty()) return std::nullopt;
+        const remote::TimeArgument parsed = remote::parseTimeArgument(text);
+        if (!parsed.seconds)
+            fault(QStringLiteral("%1 %2 %3")
+                      .arg(ColumnNames[int(column)], remote::quoted(text),
+                           parserReason(parsed.error,
+                                        QStringLiteral("time ") + remote::quoted(text) + u' ')));
+        return parsed.seconds;
+    }
+
+    bool has(Column column) const { return m_columns.contains(int(column)); }
+
+    // The current row's cell of the column, blanks around it taken off; empty when the header
+    // has no such column.
+    QString cell(Column column) const {
+        const qsizetype i = m_columns.indexOf(int(column));
+        return i < 0 ? QString() : (*m_row)[i].trimmed();
+    }
+
+    void fault(const QString& reason) { m_faults.append({m_line, reason}); }
+
+    QList<int> m_columns;  // each header cell's Column, or Unnamed or Ignored
+    QList<CsvFault> m_faults;
+    QList<Segment> m_segments;
+    int m_line = 0;                      // of the row being read
+    const QStringList* m_row = nullptr;  // its fields
+};
+
+}  // namespace
+
+std::optional<QList<Segment>> readAgenda(const QByteArray& bytes, const QString& fileName,
+                                         QStringList* faults) {
+    const QString name = settings::plainText(fileName);
+    if (bytes.size() > MaxFileBytes) {
+        if (faults) *faults = QStringList{tooLarge(name)};
+        return std::nullopt;
+    }
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF")) body = body.sliced(3);
+    // Text that is not UTF-8 is refused before it is read: its separators and quotes could be
+    // anything.
+    if (const QList<CsvFault> notUtf8 = utf8Faults(body); !notUtf8.isEmpty()) {
+        if (faults) *faults = AgendaReader(notUtf8).faultLines(name);
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(body);
+    const CsvRecords csv = splitCsv(text, csvSeparator(text));
+    AgendaReader agenda(csv.faults);
+    if (!agenda.read(csv.records)) {
+        if (faults) *faults = agenda.faultLines(name);
+        return std::nullopt;
+    }
+    return agenda.segments();
+}
+
+std::optional<QList<Segment>> loadAgenda(const QString& path, QStringList* faults) {
+    const QFileInfo info(path);
+    const QString name = settings::plainText(info.fileName());
+    const auto refuse = [&](const QString& line) -> std::optional<QList<Segment>> {
+        if (faults) *faults = QStringList{line};
+        return std::nullopt;
+    };
+    if (!info.exists()) return refuse(name + QStringLiteral(": no such file"));
+    if (!info.isFile()) return refuse(name + QStringLiteral(": not a file"));
+    if (info.size() > MaxFileBytes) return refuse(tooLarge(name));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(name + QStringLiteral(": cannot be read: ") + file.errorString());
+    // One byte more than may be read, in case the file grew since its size was asked.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(name + QStringLiteral(": cannot be read: ") + file.errorString());
+    return readAgenda(bytes, info.fileName(), faults);
+}
+
+}  // namespace agenda
