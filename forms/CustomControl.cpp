@@ -64,20 +64,43 @@ CustomControl::CustomControl(QWidget* parent, int widthTwips, int heightTwips) :
 }
 
 void CustomControl::Move(double left, double top, double width, double height) {
-    setGeometry(twipsToPixels(left, top, width, height));
+    setGeometry(zoomed(twipsToPixels(left, top, width, height), m_zoom));
 }
 
 double CustomControl::Width() const {
-    return pixelsToTwips(width());
+    return pixelsToTwips(unzoomedSize().width());
 }
 double CustomControl::Height() const {
-    return pixelsToTwips(height());
+    return pixelsToTwips(unzoomedSize().height());
 }
 void CustomControl::setWidth(double twips) {
-    resize(twipsToPixels(twips), height());
+    resize(zoomedLength(twipsToPixels(twips), m_zoom), height());
 }
 void CustomControl::setHeight(double twips) {
-    resize(width(), twipsToPixels(twips));
+    resize(width(), zoomedLength(twipsToPixels(twips), m_zoom));
+}
+
+void CustomControl::setZoom(qreal zoom) {
+    if (!(zoom > 0) || zoom == m_zoom) return;
+    const QSize own = unzoomedSize();
+    m_zoom = zoom;
+    resize(zoomed(own, zoom));
+    // A hidden widget hears of its new size only when shown, and a size that came out the
+    // same is not told at all.
+    fitSurface();
+}
+
+QSize CustomControl::unzoomedSize() const {
+    return {unzoomedLength(width(), m_zoom), unzoomedLength(height(), m_zoom)};
+}
+
+void CustomControl::fitSurface() {
+    const QSize own = unzoomedSize();
+    if (m_surface.width() == own.width() && m_surface.height() == own.height() &&
+        m_surface.devicePixelRatio() == surfaceRatio())
+        return;
+    m_surface.resize(own.width(), own.height(), surfaceRatio());
+    UserControl_Resize();
 }
 
 QFont CustomControl::AmbientFont() const {
@@ -135,16 +158,25 @@ bool CustomControl::IsMouseOver() const {
 void CustomControl::paintEvent(QPaintEvent*) {
     // A window moved to a screen of another density draws itself again at that density
     // before it is shown there.
-    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
-        m_surface.resize(width(), height(), devicePixelRatioF());
-        UserControl_Resize();
-    }
+    fitSurface();
+    // The image holds the widget's device pixels one for one, whatever the zoom: drawn at
+    // its device size, never scaled. What it does not reach (a size that is no whole number
+    // of device pixels) gets the background colour, as the widget paints every pixel itself.
+    const QImage& image = m_surface.image();
+    const qreal ratio = devicePixelRatioF();
+    const QRectF drawn(0, 0, image.width() / ratio, image.height() / ratio);
     QPainter p(this);
-    p.drawImage(0, 0, m_surface.image());
+    p.drawImage(drawn, image, QRectF(image.rect()));
+    const QColor back = toQColor(m_surface.BackColor());
+    if (drawn.width() < width())
+        p.fillRect(QRectF(drawn.width(), 0, width() - drawn.width(), height()), back);
+    if (drawn.height() < height())
+        p.fillRect(QRectF(0, drawn.height(), drawn.width(), height() - drawn.height()), back);
 }
 
 void CustomControl::resizeEvent(QResizeEvent*) {
-    m_surface.resize(width(), height(), devicePixelRatioF());
+    const QSize own = unzoomedSize();
+    m_surface.resize(own.width(), own.height(), surfaceRatio());
     UserControl_Resize();
 }
 
@@ -152,10 +184,17 @@ void CustomControl::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) UserControl_Show();
 }
 
+float CustomControl::ownX(const QMouseEvent* e) const {
+    return float(e->position().x() / m_zoom);
+}
+float CustomControl::ownY(const QMouseEvent* e) const {
+    return float(e->position().y() / m_zoom);
+}
+
 void CustomControl::mousePressEvent(QMouseEvent* e) {
     m_inDoubleClick = false;
     short button = buttonBits(e->button()), shift = shiftBits(e->modifiers());
-    float x = float(e->position().x()), y = float(e->position().y());
+    float x = ownX(e), y = ownY(e);
     UserControl_MouseDown(button, shift, x, y);
 }
 
@@ -172,13 +211,13 @@ void CustomControl::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void CustomControl::mouseMoveEvent(QMouseEvent* e) {
     short button = buttonBits(e->buttons()), shift = shiftBits(e->modifiers());
-    float x = float(e->position().x()), y = float(e->position().y());
+    float x = ownX(e), y = ownY(e);
     UserControl_MouseMove(button, shift, x, y);
 }
 
 void CustomControl::mouseReleaseEvent(QMouseEvent* e) {
     short button = buttonBits(e->button()), shift = shiftBits(e->modifiers());
-    float x = float(e->position().x()), y = float(e->position().y());
+    float x = ownX(e), y = ownY(e);
     const bool click = e->button() == Qt::LeftButton && !m_inDoubleClick &&
                        rect().contains(e->position().toPoint());
     m_inDoubleClick = false;

@@ -35,12 +35,21 @@ public:
     Surface& surface() { return m_surface; }
     const Surface& surface() const { return m_surface; }
 
-    // Geometry in twips, as windows place their controls.
+    // Geometry in twips, as windows place their controls: the control's own, unzoomed.
     void Move(double left, double top, double width, double height);
     double Width() const;
     double Height() const;
     void setWidth(double twips);
     void setHeight(double twips);
+
+    // Drawn zoom times its own size, as on a screen of zoom times the density: the control
+    // draws at its own size in its own pixels, which the surface holds at the finer
+    // resolution, and the mouse is told in its own pixels. Its own size stays; the widget
+    // grows around it, its corner where it was. 1 by default; zooms below 1 are not for it.
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal zoom);
+    // The size the control draws at, in its own pixels: the widget's, less the zoom.
+    QSize unzoomedSize() const;
 
     // The container's side.
     QFont AmbientFont() const;
@@ -96,7 +105,15 @@ protected:
     void focusOutEvent(QFocusEvent*) override;
 
 private:
+    // Device pixels of the surface per pixel of the control's own.
+    qreal surfaceRatio() const { return devicePixelRatioF() * m_zoom; }
+    void fitSurface();
+    // Where the mouse is, in the control's own pixels.
+    float ownX(const QMouseEvent* e) const;
+    float ownY(const QMouseEvent* e) const;
+
     Surface m_surface;
+    qreal m_zoom = 1;
     bool m_userMode = true;
     bool m_tabStop = true;
     bool m_canGetFocus = false;

@@ -9,7 +9,8 @@ constexpr short EnterKey = 13;
 // Moves and releases arrive outside the button too while a mouse button is held; those
 // are not taken as the pointer being over it.
 bool gxButton::isInside(float X, float Y) const {
-    return X >= 0 && Y >= 0 && X < width() && Y < height();
+    const QSize own = unzoomedSize();
+    return X >= 0 && Y >= 0 && X < own.width() && Y < own.height();
 }
 
 void gxButton::UserControl_MouseMove(short& Button, short& Shift, float& X, float& Y) {

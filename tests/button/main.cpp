@@ -7,9 +7,10 @@ QObject* newLooksTest();
 QObject* newCaptionTest();
 QObject* newInputTest();
 QObject* newPropertiesTest();
+QObject* newZoomTest();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return runTestClasses(argc, argv,
-                          {newLooksTest, newCaptionTest, newInputTest, newPropertiesTest});
+    return runTestClasses(
+        argc, argv, {newLooksTest, newCaptionTest, newInputTest, newPropertiesTest, newZoomTest});
 }

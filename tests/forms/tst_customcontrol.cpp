@@ -71,6 +71,52 @@ private slots:
         QCOMPARE(p.height(), 1);
     }
 
+    // Zoomed, the twips stay the control's own; the widget and its surface's image grow
+    // around them, the image one device pixel for each of the widget's.
+    void zoomKeepsTheControlsOwnSize_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QRectF>("twips");
+        QTest::addColumn<QRect>("widget");
+        QTest::addColumn<QSize>("own");
+        QTest::newRow("1") << 1.0 << QRectF(150, 300, 1500, 750) << QRect(10, 20, 100, 50)
+                           << QSize(100, 50);
+        QTest::newRow("1.5") << 1.5 << QRectF(150, 300, 1500, 750) << QRect(15, 30, 150, 75)
+                             << QSize(100, 50);
+        QTest::newRow("1.5, odd sizes")
+            << 1.5 << QRectF(150, 300, 1515, 765) << QRect(15, 30, 151, 76) << QSize(101, 51);
+        QTest::newRow("2") << 2.0 << QRectF(150, 300, 1500, 750) << QRect(20, 40, 200, 100)
+                           << QSize(100, 50);
+        QTest::newRow("3") << 3.0 << QRectF(150, 300, 1515, 765) << QRect(30, 60, 303, 153)
+                           << QSize(101, 51);
+    }
+    void zoomKeepsTheControlsOwnSize() {
+        QFETCH(double, zoom);
+        QFETCH(QRectF, twips);
+        QFETCH(QRect, widget);
+        QFETCH(QSize, own);
+        QWidget window;
+        Probe p(&window);
+        p.setZoom(zoom);
+        p.Move(twips.x(), twips.y(), twips.width(), twips.height());
+        QCOMPARE(p.geometry(), widget);
+        QCOMPARE(p.Width(), twips.width());
+        QCOMPARE(p.Height(), twips.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(QSize(p.surface().width(), p.surface().height()), own);
+        QCOMPARE(p.surface().image().size(), widget.size());
+
+        // Back to its own size, the corner where it was; and zoomed again from there.
+        p.setZoom(1);
+        QCOMPARE(p.geometry(), QRect(widget.topLeft(), own));
+        QCOMPARE(p.surface().image().size(), own);
+        p.setZoom(zoom);
+        QCOMPARE(p.geometry(), widget);
+        p.setWidth(3000);
+        QCOMPARE(p.Width(), 3000.0);
+        QCOMPARE(p.width(), int(200 * zoom));
+    }
+
     void showAndResizeAreTold() {
         Probe p;
         p.show();
@@ -125,6 +171,39 @@ private slots:
                          Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(&p, &move);
         QCOMPARE(p.log, (QStringList{"Down 2 1 3.5 4", "Up 2", "Down 4 6 1 1", "Move 1"}));
+    }
+
+    // Zoomed, the handlers hear the control's own pixels; the widget's last pixel still
+    // clicks.
+    void mouseInTheControlsOwnPixels_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("down");
+        QTest::newRow("1") << 1.0 << "Down 1 0 9 6";
+        QTest::newRow("1.5") << 1.5 << "Down 1 0 6 4";
+        QTest::newRow("2") << 2.0 << "Down 1 0 4.5 3";
+        QTest::newRow("3") << 3.0 << "Down 1 0 3 2";
+    }
+    void mouseInTheControlsOwnPixels() {
+        QFETCH(double, zoom);
+        QFETCH(QString, down);
+        Probe p;
+        p.resize(40, 30);
+        p.setZoom(zoom);
+        p.log.clear();
+        send(&p, QEvent::MouseButtonPress, Qt::LeftButton, {9, 6});
+        send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, {9, 6});
+        QCOMPARE(p.log, (QStringList{down, "Up 1", "Click"}));
+
+        // The widget's last device pixel is in the control's last own pixel.
+        p.log.clear();
+        const QPointF last(p.width() - 1, p.height() - 1);
+        send(&p, QEvent::MouseButtonPress, Qt::LeftButton, last);
+        send(&p, QEvent::MouseButtonRelease, Qt::LeftButton, last);
+        QCOMPARE(p.log.size(), 3);
+        const double x = p.log[0].section(' ', 3, 3).toDouble();
+        const double y = p.log[0].section(' ', 4, 4).toDouble();
+        QVERIFY2(x >= 39 && x < 40 && y >= 29 && y < 30, qPrintable(p.log[0]));
+        QCOMPARE(p.log.mid(1), (QStringList{"Up 1", "Click"}));
     }
 
     void aClickAndADoubleClickInTheContainersOrder() {
