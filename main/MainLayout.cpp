@@ -1,5 +1,5 @@
-// The countdown window's two layouts: the compact strip at its remembered place, and the
-// whole screen above a task-bar strip with the time in large type.
+// The countdown window's two layouts: the compact strip at its remembered place and chosen
+// size, and the whole screen above a task-bar strip with the time in large type.
 #include "main/MainLayout.h"
 #include "forms/Monitors.h"
 #include "forms/Screen.h"
@@ -7,6 +7,7 @@
 #include "global/mGlobal.h"
 #include "main/BigTimeFont.h"
 #include "main/Main.h"
+#include "main/MainDefinition.h"
 #include "main/MessageBanner.h"
 #include "main/MessageLine.h"
 #include "settings/ValueForms.h"
@@ -14,6 +15,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using mGlobal::SettingsFile;
 using mGlobal::State;
@@ -25,8 +27,12 @@ namespace {
 constexpr double TimeShareWithMessage = 0.6;
 constexpr double MessageShareOfTime = 0.5;
 
-void movePicture(QWidget* picture, double left, double top) {
-    picture->move(forms::twipsToPixels(left), forms::twipsToPixels(top));
+// The compact strip's own size, and the button strip's on the title label, in twips.
+constexpr double StripWidth = 2450, StripHeight = 630;
+constexpr double ButtonsWidth = 2355, ButtonsHeight = 165;
+
+void movePicture(QWidget* picture, double left, double top, double scale = 1) {
+    picture->move(forms::zoomed(forms::twipsToPixels(left, top, 0, 0), scale).topLeft());
 }
 
 void moveToPixels(Main& form, const QRect& place) {
@@ -52,13 +58,45 @@ std::optional<QPointF> savedStripPlace() {
                    withinReach(*top, span.top(), span.bottom()));
 }
 
+// The saved place's top-left corner in pixels.
+std::optional<QPoint> savedStripCorner() {
+    const auto place = savedStripPlace();
+    if (!place) return std::nullopt;
+    return QPoint(forms::twipsToPixels(place->x()), forms::twipsToPixels(place->y()));
+}
+
+// The compact strip's size in pixels at the chosen scale: its own size zoomed as the
+// controls on it are, so that it holds them exactly.
+QSize stripSize() {
+    return forms::zoomed(forms::twipsToPixels(0, 0, StripWidth, StripHeight).size(),
+                         State.StripScale);
+}
+
 // The compact strip's place, in pixels: where it stands, or while it is not showing, where
 // the compact layout would bring it back to.
 QRect stripPlace(const Main& form) {
     if (form.lblTimer->isVisibleTo(&form)) return form.geometry();
-    if (const auto place = savedStripPlace())
-        return forms::twipsToPixels(place->x(), place->y(), 2450, 630);
+    if (const auto corner = savedStripCorner()) return {*corner, stripSize()};
     return form.geometry();
+}
+
+// The title label, the button strip and its buttons drawn at that scale, each at its stored
+// place on its parent; the title label keeps the window's width.
+void scaleStrip(Main& form, double scale) {
+    form.lblBgText->setZoom(scale);
+    form.lblBgText->setGeometry(0, 0, form.width(), form.lblBgText->height());
+    form.pic1->resize(
+        forms::zoomed(forms::twipsToPixels(0, 0, ButtonsWidth, ButtonsHeight).size(), scale));
+    const MainDefinition& stored = StoredMain();
+    const std::pair<gxButton*, const forms::StoredControl*> buttons[] = {
+        {form.bExit, &stored.bExit},
+        {form.bGo, &stored.bGo},
+        {form.bPause, &stored.bPause},
+        {form.bReset, &stored.bReset}};
+    for (const auto& [button, place] : buttons) {
+        button->setZoom(scale);
+        button->Move(place->left, place->top, place->width, place->height);
+    }
 }
 
 // What full screen fills, in pixels: the screen from its corner or, with several monitors,
@@ -90,6 +128,9 @@ void FullScreenLayout(Main& form) {
     using namespace settings;
     const QRect area = fullScreenArea(form);
     const bool message = form.messageShows();
+    // The chosen size is the compact strip's alone: the title and the buttons above the big
+    // time keep their own.
+    scaleStrip(form, 1);
     form.lblTimer->hide();
     if (const auto taskBar = parseDouble(SettingsFile.GetKey(keys::TaskBarHeight))) {
         // A negative strip would make the window taller than the screen, and one of more
@@ -138,10 +179,14 @@ void FullScreenLayout(Main& form) {
     movePicture(form.pic1, 1200, 930);
 }
 
-void CompactLayout(Main& form) {
+// The strip at the chosen scale with its top-left corner there; with no corner the window
+// stays where it is, at the size it has.
+void CompactLayout(Main& form, const std::optional<QPoint>& corner) {
+    const double scale = State.StripScale;
     form.gxlLogo->hide();
     form.messageLine->hide();
-    if (const auto place = savedStripPlace()) form.Move(place->x(), place->y(), 2450, 630);
+    scaleStrip(form, scale);
+    if (corner) moveToPixels(form, QRect(*corner, stripSize()));
     // The monitor the strip was left on may have gone while the window was full screen.
     const QList<QRect> monitors = forms::monitors();
     if (forms::severalMonitors() && forms::onNoMonitor(form.geometry(), monitors))
@@ -150,13 +195,13 @@ void CompactLayout(Main& form) {
     form.lblTimer->show();
     form.lblTimer->setGeometry(forms::twipsToPixels(0, 0, form.ScaleWidth(), form.ScaleHeight()));
     QFont timeFont = form.lblTimer->font();
-    timeFont.setPointSize(18);
+    timeFont.setPointSizeF(18 * scale);
     form.lblTimer->setFont(timeFont);
     form.lblBgText->setHeight(630);
     form.lblBgText->Font().setPointSizeF(16);
     form.lblBgText->setCaptionAlignX(2);
     form.lblBgText->Refresh();
-    movePicture(form.pic1, 15, 420);
+    movePicture(form.pic1, 15, 420, scale);
 }
 
 }  // namespace
@@ -165,7 +210,20 @@ void mGlobal::SetLayout(Main& form, bool IsFullScreen) {
     if (IsFullScreen)
         FullScreenLayout(form);
     else
-        CompactLayout(form);
+        CompactLayout(form, savedStripCorner());
     // The banner goes in full screen, and comes back under the strip once it is laid out.
+    form.messageBanner->follow();
+}
+
+void countdown::resizeStrip(Main& form) {
+    const QList<QRect> monitors = forms::monitors();
+    const qsizetype under = forms::monitorUnder(form.geometry(), monitors);
+    CompactLayout(form, form.geometry().topLeft());
+    // A strip grown off the monitor it stood on comes back onto that one, not onto another
+    // it now overlaps more.
+    if (under >= 0) {
+        const QRect onto = forms::movedOnto(form.geometry(), monitors[under]);
+        if (onto != form.geometry()) moveToPixels(form, onto);
+    }
     form.messageBanner->follow();
 }

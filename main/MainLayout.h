@@ -9,3 +9,11 @@ namespace mGlobal {
 void SetLayout(Main& form, bool IsFullScreen);
 
 }  // namespace mGlobal
+
+namespace countdown {
+
+// Lays the compact strip out again at the chosen scale, its top-left corner where it stands;
+// a strip that runs off its monitor at the new size then comes wholly onto it.
+void resizeStrip(Main& form);
+
+}  // namespace countdown

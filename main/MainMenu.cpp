@@ -159,10 +159,13 @@ void Main::mnuFlash_Click(settings::FlashAt moment) {
     ShowFlash();
 }
 
+// The strip keeps its top-left corner, and comes back wholly onto its monitor when the new
+// size runs off it. Full screen shows the new size once it is left.
 void Main::mnuStripSize_Click(double scale) {
     State.StripScale = scale;
     SettingsFile.SaveKey(settings::keys::StripScale, settings::formatDouble(scale));
-    if (!State.IsFullScreen) mGlobal::SetLayout(*this, false);
+    if (State.IsFullScreen) return;
+    countdown::resizeStrip(*this);
 }
 
 void Main::mnuControlPanel_Click() {

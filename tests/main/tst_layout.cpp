@@ -4,15 +4,44 @@
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
+#include "settings/ValueForms.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 #include <memory>
 
 using mGlobal::SettingsFile;
 using mGlobal::State;
+
+namespace {
+
+bool redPixel(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+}
+bool greenPixel(QRgb p) {
+    return qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
+}
+bool yellowPixel(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60;
+}
+bool cyanPixel(QRgb p) {
+    return qGreen(p) > 200 && qBlue(p) > 200 && qRed(p) < 60;
+}
+
+// Around the pixels of the image that pass the test.
+QRect areaOf(const QImage& image, bool (*test)(QRgb)) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y))) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+}  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -69,6 +98,103 @@ private slots:
             {form->bExit, "bExit"},   {form->bGo, "bGo"},           {form->bPause, "bPause"},
             {form->bReset, "bReset"}, {form->lblTimer, "lblTimer"}, {form->pic1, "pic1"}};
         QCOMPARE(names.value(form->childAt(point), "something else"), expected);
+    }
+
+    // The strip and all it holds at each size, full screen at its own size between, and
+    // each button takes the clicks where its caption is drawn.
+    void stripAtEachScale_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("buttons");
+        QTest::newRow("100 %") << 1.0 << QSize(163, 42) << QRect(1, 28, 157, 11);
+        QTest::newRow("150 %") << 1.5 << QSize(244, 63) << QRect(2, 42, 235, 16);
+        QTest::newRow("200 %") << 2.0 << QSize(326, 84) << QRect(2, 56, 314, 22);
+        QTest::newRow("300 %") << 3.0 << QSize(489, 126) << QRect(3, 84, 471, 33);
+    }
+    void stripAtEachScale() {
+        QFETCH(double, scale);
+        QFETCH(QSize, size);
+        QFETCH(QRect, buttons);
+        fixture::writeSettings("[Settings]\nLeft=1500\nTop=3000\n");
+        State.StripScale = scale;
+        const auto verifyStrip = [&] {
+            QCOMPARE(form->geometry(), QRect(QPoint(100, 200), size));
+            QCOMPARE(form->lblBgText->geometry(), QRect(QPoint(0, 0), size));
+            QCOMPARE(form->lblTimer->geometry(), QRect(QPoint(0, 0), size));
+            QCOMPARE(form->lblTimer->font().pointSizeF(), 18 * scale);
+            QCOMPARE(form->pic1->geometry(), buttons);
+        };
+        mGlobal::SetLayout(*form, false);
+        verifyStrip();
+        mGlobal::SetLayout(*form, true);
+        QCOMPARE(form->lblBgText->geometry(), QRect(0, 0, 1024, 80));
+        QCOMPARE(form->pic1->geometry(), QRect(80, 62, 157, 11));
+        QCOMPARE(form->bGo->geometry(), QRect(44, -4, 23, 18));
+        mGlobal::SetLayout(*form, false);
+        verifyStrip();
+
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QImage shown = form->grab().toImage();
+        const QList<std::pair<gxButton*, bool (*)(QRgb)>> captions = {{form->bExit, redPixel},
+                                                                      {form->bGo, greenPixel},
+                                                                      {form->bPause, yellowPixel},
+                                                                      {form->bReset, cyanPixel}};
+        for (const auto& [button, test] : captions) {
+            const QRect caption = areaOf(shown, test);
+            QVERIFY2(caption.height() >= 4 * scale, qPrintable(button->Caption()));
+            QVERIFY(buttons.contains(caption));
+            const QPoint middle = caption.center();
+            QCOMPARE(form->childAt(middle), button);
+            button->disconnect(form.get());
+            QSignalSpy clicked(button, &gxButton::Click);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(form.get(), middle));
+            QCOMPARE(clicked.size(), 1);
+        }
+    }
+
+    // A size from the menu keeps the strip's top-left corner where it stands, and a strip
+    // that the new size takes off the screen comes back onto it by the least way.
+    void stripSizeFromTheMenu_data() {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("150 % in the open")
+            << 1.0 << QPoint(300, 200) << 1.5 << QRect(300, 200, 244, 63);
+        QTest::newRow("300 % in the open")
+            << 1.0 << QPoint(300, 200) << 3.0 << QRect(300, 200, 489, 126);
+        QTest::newRow("150 % near the right edge")
+            << 1.0 << QPoint(800, 700) << 1.5 << QRect(780, 700, 244, 63);
+        QTest::newRow("300 % near the bottom-right corner")
+            << 1.0 << QPoint(800, 700) << 3.0 << QRect(535, 642, 489, 126);
+        QTest::newRow("back to 100 %")
+            << 3.0 << QPoint(535, 642) << 1.0 << QRect(535, 642, 163, 42);
+    }
+    void stripSizeFromTheMenu() {
+        QFETCH(double, from);
+        QFETCH(QPoint, corner);
+        QFETCH(double, scale);
+        QFETCH(QRect, window);
+        fixture::writeSettings("[Settings]\nLeft=1500\nTop=3000\n");
+        State.StripScale = from;
+        mGlobal::SetLayout(*form, false);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Dragged there: the saved place is not where it stands.
+        form->move(corner);
+        QTRY_COMPARE(form->geometry().topLeft(), corner);
+
+        const qsizetype entry =
+            std::find(std::begin(settings::StripScales), std::end(settings::StripScales), scale) -
+            std::begin(settings::StripScales);
+        form->mnuStripScales[entry]->trigger();
+
+        QCOMPARE(form->geometry(), window);
+        QCOMPARE(form->lblBgText->geometry(), QRect(QPoint(0, 0), window.size()));
+        QCOMPARE(State.StripScale, scale);
+        QCOMPARE(SettingsFile.GetKey(settings::keys::StripScale), settings::formatDouble(scale));
+        QVERIFY(form->mnuStripScales[entry]->isChecked());
     }
 
     // The time stands centred at the top, above the strip that starts at row 28.

@@ -192,6 +192,16 @@ private slots:
         QCOMPARE(banner()->geometry().top(), form->geometry().bottom() + 1);
     }
 
+    // A strip made larger from the menu takes the banner along, as wide as the strip.
+    void bannerFollowsTheStripsSize() {
+        send("Wrap up");
+        form->mnuStripScales[2]->trigger();
+        QCOMPARE(form->size(), QSize(326, 84));
+        QCOMPARE(banner()->geometry().top(), form->geometry().bottom() + 1);
+        QCOMPARE(banner()->width(), form->width());
+        QCOMPARE(banner()->geometry().center().x(), form->geometry().center().x());
+    }
+
     void bannerStaysOnTopWithTheStrip() {
         send("Wrap up");
         QVERIFY(!banner()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

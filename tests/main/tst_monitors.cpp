@@ -162,6 +162,30 @@ private slots:
         QCOMPARE(form->geometry(), QRect(strip, QSize(163, 42)));
     }
 
+    // A strip made larger from the menu comes wholly onto the monitor it stood on, though it
+    // may then overlap the other more.
+    void aLargerStripStaysOnItsMonitor_data() {
+        QTest::addColumn<QPoint>("strip");
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("near the inner edge of the first")
+            << QPoint(800, 300) << QRect(535, 300, 489, 126);
+        QTest::newRow("at the bottom of the first")
+            << QPoint(100, 726) << QRect(100, 642, 489, 126);
+        QTest::newRow("near the inner edge of the second")
+            << QPoint(1030, 300) << QRect(1030, 300, 489, 126);
+        QTest::newRow("across the inner edge, more on the second")
+            << QPoint(1000, 300) << QRect(1024, 300, 489, 126);
+        QTest::newRow("at the bottom corner of the taller second")
+            << QPoint(2000, 950) << QRect(1815, 898, 489, 126);
+    }
+    void aLargerStripStaysOnItsMonitor() {
+        QFETCH(QPoint, strip);
+        QFETCH(QRect, window);
+        stripAt(strip.x(), strip.y());
+        form->mnuStripScales.last()->trigger();
+        QCOMPARE(form->geometry(), window);
+    }
+
     // The one-screen comparisons and distances, measured from the edges of the monitor the strip
     // stands on: the edge between the two counts like any other.
     void snapsToTheEdgesOfItsMonitor_data() {
