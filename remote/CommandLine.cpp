@@ -72,7 +72,8 @@ void describe(QCommandLineParser& parser) {
         {QStringLiteral("status"),
          QStringLiteral("Print the state and remaining time of the running timer, as in "
                         "\"running 0:12:34\", or past zero the time over, as in \"overtime "
-                        "0:01:23\" or \"paused +0:01:23\"; starts none.")});
+                        "0:01:23\" or \"paused +0:01:23\", then, in the caution, warning or "
+                        "overtime stage, a line such as \"stage warning\"; starts none.")});
     parser.addOption(
         {QStringLiteral("web"),
          QStringLiteral("Serve the running timer's page, on PORT when given as --web=PORT "

@@ -8,6 +8,7 @@
 #include "remote/Bus.h"
 #include "remote/BusLog.h"
 #include "remote/CheckCommand.h"
+#include "remote/StatusLines.h"
 #include "remote/TimerControl.h"
 #include "settings/SettingsKeys.h"
 #include "settings/ValueForms.h"
@@ -146,34 +147,12 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         say(stdout, settings::plainText(reply.arguments().first().toString(), true));
     }
     if (commandLine.status) {
-        const auto state = property(bus, "State");
-        const auto remaining = property(bus, "RemainingTime");
-        // Past zero the remaining time stands at 0:00:00; the time over is what counts.
-        const auto over = property(bus, "Overtime");
-        if (!state || !remaining || !over) {
+        const auto lines = statusLines([&bus](const char* name) { return property(bus, name); });
+        if (!lines) {
             complain(QStringLiteral("the running timer did not say how it stands"));
             return 1;
         }
-        QString time = *remaining;
-        if (*state == QLatin1String("overtime"))
-            time = *over;
-        else if (*state == QLatin1String("paused") && *over != settings::formatTime(0))
-            time = u'+' + *over;  // as the strip shows it, so paused over is not paused at zero
-        // Counting to a time of day, the end stands beside what is left of it.
-        if (const auto end = property(bus, "EndTime"); end && !end->isEmpty())
-            time += QStringLiteral(" until ") + *end;
-        say(stdout, settings::plainText(*state + u' ' + time));
-        // The message a sender sees: shown, or dismissed by the speaker and when.
-        const auto message = property(bus, "Message");
-        const auto dismissed = property(bus, "MessageDismissed");
-        if (message && !message->isEmpty())
-            say(stdout, settings::plainText(
-                            dismissed && !dismissed->isEmpty()
-                                ? QStringLiteral("dismissed %1 %2").arg(*dismissed, *message)
-                                : QStringLiteral("message ") + *message));
-        // Only the user's own session bus hears it, as only they could start the timer.
-        if (const auto web = property(bus, "Web"); web && !web->isEmpty())
-            say(stdout, settings::plainText(*web, true));
+        for (const QString& line : *lines) say(stdout, line);
     }
     return 0;
 }

@@ -28,6 +28,10 @@ QString TimerControl::overtime() const {
     return settings::formatTime(m_face.overtime());
 }
 
+QString TimerControl::stage() const {
+    return countdown::stageName(m_face.stage());
+}
+
 QString TimerControl::endTime() const {
     const std::optional<QTime> end = m_face.endTime();
     return end ? end->toString(QStringLiteral("HH:mm:ss")) : QString();
@@ -117,14 +121,16 @@ QString TimerControl::ServeWeb(int port, bool lan) {
 
 void TimerControl::clockChanged() {
     // UpdateTime runs more than once for some changes; listeners hear each change once. A
-    // message shown, hidden or dismissed is a change too: they read it from the properties.
-    const QString s = state(), time = remainingTime(), text = message(),
+    // new stage, or a message shown, hidden or dismissed, is a change too: they read it from
+    // the properties. A flash frame is not: the bus does not tell it.
+    const QString s = state(), time = remainingTime(), colourStage = stage(), text = message(),
                   dismissed = messageDismissed();
-    if (s == m_lastState && time == m_lastTime && text == m_lastMessage &&
-        dismissed == m_lastDismissed)
+    if (s == m_lastState && time == m_lastTime && colourStage == m_lastStage &&
+        text == m_lastMessage && dismissed == m_lastDismissed)
         return;
     m_lastState = s;
     m_lastTime = time;
+    m_lastStage = colourStage;
     m_lastMessage = text;
     m_lastDismissed = dismissed;
     emit Changed(s, time);

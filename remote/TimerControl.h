@@ -20,6 +20,7 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_PROPERTY(QString RemainingTime READ remainingTime)
     Q_PROPERTY(QString State READ state)
     Q_PROPERTY(QString Overtime READ overtime)
+    Q_PROPERTY(QString Stage READ stage)
     Q_PROPERTY(QString Web READ web)
     Q_PROPERTY(QString EndTime READ endTime)
     Q_PROPERTY(QString Message READ message)
@@ -31,6 +32,7 @@ public:
     QString remainingTime() const;  // "h:nn:ss"
     QString state() const;          // "ready", "running", "paused", "expired" or "overtime"
     QString overtime() const;       // the time counted past zero, "0:00:00" before it
+    QString stage() const;          // "normal", "caution", "warning" or "overtime"
     // The local time of day counted to, "HH:MM:SS", or empty when counting the set time.
     QString endTime() const;
     // The message to the speaker, shown or dismissed; empty when none.
@@ -79,7 +81,7 @@ private:
     void clockChanged();
 
     countdown::Face& m_face;
-    QString m_lastState, m_lastTime, m_lastMessage, m_lastDismissed;
+    QString m_lastState, m_lastTime, m_lastStage, m_lastMessage, m_lastDismissed;
 };
 
 }  // namespace remote

@@ -277,14 +277,14 @@ private slots:
 
     // Counting past zero, --status tells the time over, and added time pays it off first;
     // paused past zero it tells the time over as the strip shows it, so a script can tell it
-    // from a pause at zero.
+    // from a pause at zero. The stage follows on a line of its own.
     void overtimeTellsTheTimeOver_data() {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("expected");  // --status's line, as a pattern
+        QTest::addColumn<QString>("expected");  // --status's lines, as a pattern
         QTest::newRow("added time") << "--add=1m"
-                                    << "^running 0:00:5";
+                                    << "^running 0:00:5[0-9]\nstage warning\n$";
         QTest::newRow("paused") << "--pause"
-                                << "^paused \\+0:00:0[1-9]\n$";
+                                << "^paused \\+0:00:0[1-9]\nstage overtime\n$";
     }
     void overtimeTellsTheTimeOver() {
         QFETCH(QString, option);
@@ -295,9 +295,11 @@ private slots:
         ini.SaveKey("Settings", "IsOvertime", "True");
         const auto countOff = qScopeGuard([&] { ini.SaveKey("Settings", "IsOvertime", "False"); });
         QVERIFY(startTimer(timer, program(), {"0:00:02"}, environment));
+        QString first;
         QTRY_VERIFY2_WITH_TIMEOUT(
-            status().startsWith("overtime 0:00:0") && status() != "overtime 0:00:00",
-            qPrintable(status()), 20000);
+            (first = status().section('\n', 0, 0)).startsWith("overtime 0:00:0") &&
+                first != "overtime 0:00:00",
+            qPrintable(first), 20000);
         const Outcome after = invoke({option, "--status"});
         QCOMPARE(after.exitCode, 0);
         QVERIFY2(QRegularExpression(expected).match(after.out).hasMatch(), qPrintable(after.out));

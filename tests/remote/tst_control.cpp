@@ -3,6 +3,7 @@
 #include "console/Prefs.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
+#include "remote/StatusLines.h"
 #include "remote/TimeArgument.h"
 #include "remote/TimerControl.h"
 #include "settings/ValueForms.h"
@@ -187,6 +188,81 @@ private slots:
         control->HideMessage();  // nothing to hide, nothing announced
         QCOMPARE(changed.size(), 4);
         QCOMPARE(settingsFile().contains("Questions"), false);
+    }
+
+    // The stage the colour says, as the bus tells it and --status prints it: a second line in
+    // every stage but the normal one, before the message and the page's lines. A listener who
+    // reads the properties at each announcement is never left with an old stage.
+    void stageAsTheBusAndStatusTellIt_data() {
+        QTest::addColumn<int>("steps");  // after GO; -1: never pressed
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QStringList>("status");
+        QTest::newRow("ready") << -1 << ""
+                               << "normal" << QStringList{"ready 0:05:00"};
+        QTest::newRow("caution from the start")
+            << 0 << ""
+            << "caution" << QStringList{"running 0:05:00", "stage caution"};
+        QTest::newRow("caution") << 1 << ""
+                                 << "caution" << QStringList{"running 0:04:59", "stage caution"};
+        QTest::newRow("the warning second")
+            << 240 << ""
+            << "warning" << QStringList{"running 0:01:00", "stage warning"};
+        QTest::newRow("paused in the warning")
+            << 250 << "pause"
+            << "warning" << QStringList{"paused 0:00:50", "stage warning"};
+        QTest::newRow("over time")
+            << 302 << ""
+            << "overtime" << QStringList{"overtime 0:00:02", "stage overtime"};
+        QTest::newRow("paused over time")
+            << 302 << "pause"
+            << "overtime" << QStringList{"paused +0:00:02", "stage overtime"};
+        QTest::newRow("reset over time") << 302 << "reset"
+                                         << "normal" << QStringList{"ready 0:05:00"};
+        QTest::newRow("with a message and the page")
+            << 240 << "message"
+            << "warning"
+            << QStringList{"running 0:01:00", "stage warning", "message Louder",
+                           "web http://127.0.0.1:8765/ token t"};
+        QTest::newRow("normal with a message and the page")
+            << -1 << "message"
+            << "normal"
+            << QStringList{"ready 0:05:00", "message Louder", "web http://127.0.0.1:8765/ token t"};
+    }
+    void stageAsTheBusAndStatusTellIt() {
+        QFETCH(int, steps);
+        QFETCH(QString, then);
+        QFETCH(QString, stage);
+        QFETCH(QStringList, status);
+        close();
+        open(
+            "[Settings]\r\nSetTime=0:05:00\r\nWarnTime=0:01:00\r\nIsCaution=True\r\n"
+            "CautionTime=0:05:00\r\nIsOvertime=True\r\n");
+        const auto properties = [this] {
+            return QStringList{control->property("State").toString(),
+                               control->property("RemainingTime").toString(),
+                               control->property("Stage").toString()};
+        };
+        QList<QStringList> heard;
+        connect(control.get(), &remote::TimerControl::Changed, this,
+                [&] { heard << properties(); });
+        if (steps >= 0) control->Go();
+        for (int i = 0; i < steps; ++i) step();
+        if (then == "pause") control->Pause();
+        if (then == "reset") control->Reset();
+        if (then == "message") {
+            control->ShowMessage("Louder", false);
+            control->webLines = [] { return QString("web http://127.0.0.1:8765/ token t"); };
+        }
+
+        QCOMPARE(control->property("Stage").toString(), stage);
+        const auto lines = remote::statusLines([this](const char* name) {
+            const QVariant value = control->property(name);
+            return value.isValid() ? std::optional(value.toString()) : std::nullopt;
+        });
+        QVERIFY(lines);
+        QCOMPARE(*lines, status);
+        if (steps >= 0) QCOMPARE(heard.last(), properties());
     }
 
     void consoleSaveKeepsThePause() {
