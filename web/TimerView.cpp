@@ -8,7 +8,8 @@ namespace web {
 QJsonObject TimerView::toJson() const {
     QJsonObject json{{"state", state},       {"remaining", remaining}, {"setTime", setTime},
                      {"warnTime", warnTime}, {"isTicking", isTicking}, {"shown", shown},
-                     {"colour", colour}};
+                     {"colour", colour},     {"stage", stage}};
+    if (flash) json.insert("flash", true);
     if (!overtime.isEmpty()) json.insert("overtime", overtime);
     if (!until.isEmpty()) json.insert("until", until);
     if (!message.isEmpty()) {
@@ -31,6 +32,8 @@ TimerView viewOf(const countdown::Face& face) {
     v.isTicking = face.isTicking();
     v.shown = face.shownText();
     v.colour = face.shownColour().name();
+    v.stage = countdown::stageName(face.stage());
+    v.flash = face.flashOn();
     v.message = face.message();
     v.messageFlashes = face.messageFlashes();
     if (const auto dismissed = face.messageDismissed())

@@ -8,8 +8,8 @@ namespace countdown {
 class Face;
 }
 
-// The timer as the page shows it: the window's time label, its colour, the clock, and the
-// message to the speaker.
+// The timer as the page shows it: the window's time label, its colour, stage and flash, the
+// clock, and the message to the speaker.
 namespace web {
 
 struct TimerView {
@@ -24,6 +24,9 @@ struct TimerView {
     bool isTicking = false;  // the warning time was reached in this run
     QString shown;           // the time label's text: the time, or the paused or times-up message
     QString colour;          // the time label's colour, as #rrggbb
+    QString stage;           // normal, caution, warning or overtime: what the colour says
+    // A flash's on frame: the time inverted, black on its colour; told only while true.
+    bool flash = false;
     // The message to the speaker, shown or dismissed; empty, and left out with its dismissal,
     // while none is sent.
     QString message;

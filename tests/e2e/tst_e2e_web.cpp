@@ -1,8 +1,9 @@
 // The running timer's page in a real headless browser, the timer driven from the command
 // line over a session bus of the suite's own: the page follows the countdown second by
-// second, turns red at the warning, shows the paused message, and drives the timer only
-// with this timer's control token, kept across a reload, and counts to a time of day from its
-// field; the message link sends the speaker messages and cannot touch the clock; --status and
+// second, turns red at the warning, shows the paused message over the time held, inverts the
+// time in a flash, and drives the timer only with this timer's control token, kept across a
+// reload, and counts to a time of day from its field; the message link sends the speaker messages
+// and cannot touch the clock; --status and
 // --web tell the address, the control link and the message link; a port in use leaves the
 // timer running without a page.
 #include "Browser.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +82,14 @@ class WebEndToEndTest : public QObject {
     QString textOf(const char* id) {
         return browser.evaluate(QString("document.getElementById('%1').textContent").arg(id))
             .toString();
+    }
+    // Whether the first element's top is at or below the second's bottom.
+    bool below(const char* lower, const char* upper) {
+        return browser
+            .evaluate(QString("document.getElementById('%1').getBoundingClientRect().top >= "
+                              "document.getElementById('%2').getBoundingClientRect().bottom")
+                          .arg(lower, upper))
+            .toBool();
     }
     QString pageColour() {
         return browser.evaluate("getComputedStyle(document.getElementById('shown')).color")
@@ -205,7 +215,78 @@ private slots:
         sincePause.start();
         QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("PAUSED"), Wait);
         qInfo("PAUSED on the page %lld ms after --pause returned", sincePause.elapsed());
-        QVERIFY(invoke({"--status"}).out.startsWith("paused 0:00:0"));
+        const QString status = invoke({"--status"}).out.section('\n', 0, 0);
+        QVERIFY2(status.startsWith("paused 0:00:0"), qPrintable(status));
+        // The time held shows under the paused message, and goes when the clock runs again.
+        QTRY_VERIFY_WITH_TIMEOUT(shows("held"), Wait);
+        QCOMPARE(textOf("held"), status.section(' ', 1));
+        QVERIFY(below("held", "shown"));
+        QCOMPARE(invoke({"--go"}).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!shows("held"), Wait);
+    }
+
+    // A timer of its own settings, which flashes from zero and counts past it: in an on frame
+    // the page's time inverts, black on the stage's colour, and turns back in an off frame;
+    // paused past zero the page holds the time over under the paused message, and --status
+    // tells the stage.
+    void pageFlashesAndHoldsTheTimeOver() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString flashing = folder.filePath(PROGRAM_NAME);
+        QVERIFY(QFile::copy(program(), flashing));
+        QFile ini(folder.filePath("Timer.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsSilent=True\r\nSetTime=0:00:02\r\n"
+            "WarnTime=0:00:01\r\nIsOvertime=True\r\nFlashAt=Zero\r\n");
+        ini.close();
+        QProcess second;
+        QVERIFY(startTimer(second, flashing, {QString("--web=%1").arg(freePort())}));
+        const auto stopSecond = qScopeGuard([&] { stop(second); });
+        QVERIFY(QTest::qWaitFor([&] { return second.canReadLine(); }, Wait));
+        const QString line = QString::fromLocal8Bit(second.readLine()).trimmed();
+        const auto m = QRegularExpression("^web (http://\\S+/) token ").match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        QVERIFY(browser.load(m.captured(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:00:02"), Wait);
+        browser.evaluate(R"(
+            window.looks = [];
+            (() => {
+              const room = document.getElementById('time');
+              const shown = document.getElementById('shown');
+              const note = () => window.looks.push(getComputedStyle(shown).color + ' on ' +
+                                                   getComputedStyle(room).backgroundColor);
+              new MutationObserver(note).observe(room, {childList: true, characterData: true,
+                                                        subtree: true, attributes: true});
+            })();)");
+        const auto looks = [&] { return browser.evaluate("window.looks").toStringList(); };
+        const QString inverted = "rgb(0, 0, 0) on rgb(255, 0, 0)";
+        const QString plain = "rgb(255, 0, 0) on rgba(0, 0, 0, 0)";
+
+        QCOMPARE(invoke(flashing, {"--go"}).exitCode, 0);
+        // An on frame, then an off frame after it.
+        const auto flashed = [&] {
+            const QStringList seen = looks();
+            const qsizetype on = seen.indexOf(inverted);
+            return on >= 0 && seen.indexOf(plain, on) > on;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(flashed(), qPrintable(looks().join(" | ")), Wait);
+
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().startsWith("+0:00:"), Wait);
+        QCOMPARE(invoke(flashing, {"--pause"}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("PAUSED"), Wait);
+        const QStringList status = invoke(flashing, {"--status"}).out.split('\n');
+        QVERIFY2(status.size() > 2 &&
+                     QRegularExpression("^paused \\+0:00:\\d\\d$").match(status[0]).hasMatch() &&
+                     status[1] == "stage overtime" && status[2].startsWith("web "),
+                 qPrintable(status.join(" | ")));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("held"), Wait);
+        QCOMPARE(textOf("held"), status[0].section(' ', 1));
+        QVERIFY(below("held", "shown"));
+        // A pause is no flash: the time stands in the stage's colour.
+        QCOMPARE(looks().last(), plain);
+
+        QVERIFY(browser.load(url));
     }
 
     // The printed control link drives the timer, and the tab keeps control across a reload.

@@ -243,7 +243,7 @@ private slots:
     void stateAsJson() {
         QJsonObject s = state();
         QCOMPARE(s.keys(), QStringList({"colour", "isTicking", "remaining", "setTime", "shown",
-                                        "state", "warnTime"}));
+                                        "stage", "state", "warnTime"}));
         QCOMPARE(s["state"].toString(), "ready");
         QCOMPARE(s["remaining"].toString(), "0:00:05");
         QCOMPARE(s["setTime"].toString(), "0:00:05");
@@ -251,6 +251,7 @@ private slots:
         QCOMPARE(s["isTicking"].toBool(), false);
         QCOMPARE(s["shown"].toString(), "0:00:05");
         QCOMPARE(s["colour"].toString(), "#ffffff");
+        QCOMPARE(s["stage"].toString(), "normal");
 
         control->Go();
         step();
@@ -259,13 +260,17 @@ private slots:
         QCOMPARE(s["state"].toString(), "running");
         QCOMPARE(s["remaining"].toString(), "0:00:03");
         QCOMPARE(s["colour"].toString(), "#ff0000");
+        QCOMPARE(s["stage"].toString(), "warning");
         QCOMPARE(s["isTicking"].toBool(), true);
 
+        // Paused, the page shows the time held from "remaining", in the stage held.
         control->Pause();
         s = state();
         QCOMPARE(s["state"].toString(), "paused");
         QCOMPARE(s["shown"].toString(), "PAUSED");
         QCOMPARE(s["remaining"].toString(), "0:00:03");
+        QVERIFY(!s.contains("overtime"));
+        QCOMPARE(s["stage"].toString(), "warning");
 
         control->Go();
         for (int i = 0; i < 3; ++i) step();
@@ -290,12 +295,18 @@ private slots:
         QCOMPARE(s["overtime"].toString(), "0:01:23");
         QCOMPARE(s["shown"].toString(), "+0:01:23");
         QCOMPARE(s["colour"].toString(), "#ff0000");
+        QCOMPARE(s["stage"].toString(), "overtime");
+        // Paused past zero the page shows the time over held, from "overtime".
         control->Pause();
         s = state();
         QCOMPARE(s["state"].toString(), "paused");
+        QCOMPARE(s["shown"].toString(), "PAUSED");
         QCOMPARE(s["overtime"].toString(), "0:01:23");
+        QCOMPARE(s["stage"].toString(), "overtime");
         control->Reset();
-        QVERIFY(!state().contains("overtime"));
+        s = state();
+        QVERIFY(!s.contains("overtime"));
+        QCOMPARE(s["stage"].toString(), "normal");
     }
 
     // Each control route with, without, with a wrong token and with the message token: with
@@ -865,6 +876,48 @@ private slots:
                                     "0:00:03 #ff0000 running", "0:00:02 #ff0000 running",
                                     "0:00:01 #ff0000 running", "0:00:00 #ff0000 running",
                                     "TIME'S UP! #ff0000 expired", "0:00:05 #ffffff ready"}));
+    }
+
+    // At a stopped zero the time flashes: "flash" is true in an on frame alone, the first
+    // second from zero is one and the next is not; RESET ends it. A viewer hears each frame.
+    void flashAtZero() {
+        server.reset();
+        close();
+        open("[Settings]\r\nSetTime=0:00:02\r\nWarnTime=0:00:01\r\nFlashAt=Zero\r\n");
+        QVERIFY(serve());
+        Client viewer(port());
+        QVERIFY(viewer.connected());
+        viewer.send(request("GET", "/events", port()));
+        QCOMPARE(viewer.events(1).size(), 1);
+
+        control->Go();
+        step();
+        step();
+        QJsonObject s = state();
+        QCOMPARE(s["state"].toString(), "expired");
+        QCOMPARE(s["stage"].toString(), "warning");
+        QCOMPARE(s["colour"].toString(), "#ff0000");
+        QCOMPARE(s["flash"].toBool(), true);
+        // The frames go by the wall clock's second, whenever the flash's timer looks.
+        ++clock.now;
+        form->tFlash_Timer();
+        QVERIFY(!state().contains("flash"));
+        ++clock.now;
+        form->tFlash_Timer();
+        QCOMPARE(state()["flash"].toBool(), true);
+        control->Reset();
+        s = state();
+        QVERIFY(!s.contains("flash"));
+        QCOMPARE(s["stage"].toString(), "normal");
+
+        QStringList seen;
+        for (const QJsonObject& e : viewer.events(9))
+            seen << QString("%1 %2%3").arg(e["shown"].toString(), e["stage"].toString(),
+                                           e["flash"].toBool() ? " flash" : "");
+        QCOMPARE(seen,
+                 QStringList({"0:00:02 normal", "0:00:02 normal", "0:00:01 normal",
+                              "0:00:01 warning", "0:00:00 warning", "TIME'S UP! warning flash",
+                              "TIME'S UP! warning", "TIME'S UP! warning flash", "0:00:02 normal"}));
     }
 
     void viewerLimit() {
