@@ -25,6 +25,17 @@ enum class Stage { Normal, Caution, Warning, Overtime };
 // "normal", "caution", "warning" or "overtime".
 QString stageName(Stage stage);
 
+// A countdown of an agenda's, in place of the set time while it is loaded: a time to count
+// down, or a time of day to count to, with its own warning and caution times where it has them.
+struct Segment {
+    std::optional<int> seconds = {};
+    std::optional<QTime> end = {};
+    std::optional<int> warning = {};
+    // A caution time of its own turns the caution stage on for it.
+    std::optional<int> caution = {};
+    bool operator==(const Segment&) const = default;
+};
+
 // What the command line, the bus and the page see of the countdown window: its buttons and
 // what it shows. They depend on this alone, never on the window's widgets.
 class Face {
@@ -61,6 +72,17 @@ public:
     // never below 0:00:01 by taking away, and nothing taken at zero or past it. Added past
     // zero it pays off the time over first; added to a clock stopped at zero it runs again.
     virtual void addTime(int seconds) = 0;
+    // Makes the countdown ready at the segment, as RESET makes it ready at the set time; RESET
+    // then returns to the segment, and nothing of it is stored. A segment that ends at a time
+    // of day shows the time left until it, and counts to it from GO.
+    virtual void loadSegment(const Segment& segment) = 0;
+    // Back to the set time, ready.
+    virtual void unloadSegment() = 0;
+    // Called in place of starting the same countdown again when GO is pressed with the
+    // clock at zero or counting past it; nothing when empty.
+    virtual void setGoAfterEnd(std::function<void()> goAfterEnd) = 0;
+    // The net seconds added to the remaining time since the last RESET or count to a time.
+    virtual int addedTime() const = 0;
     // Opens the console modally, or brings forward the one already open.
     virtual void showConsole() = 0;
     // Shows the window above the others, on the desktop the user is on, with the focus.

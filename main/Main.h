@@ -55,6 +55,12 @@ public:
     bool messageFlashes() const override { return m_messageFlashes; }
     std::optional<QTime> messageDismissed() const override { return m_messageDismissed; }
     void addTime(int seconds) override;
+    void loadSegment(const countdown::Segment& segment) override;
+    void unloadSegment() override;
+    void setGoAfterEnd(std::function<void()> goAfterEnd) override {
+        m_goAfterEnd = std::move(goAfterEnd);
+    }
+    int addedTime() const override { return m_added; }
     void showConsole() override;
     void bringToFront() override;
     void exit() override { mnuExit_Click(); }
@@ -208,6 +214,10 @@ private:
     void PaintTimeLabels();
     // A caution time above the warning time, with the caution stage on.
     bool CautionActive() const;
+    // The times of the segment loaded, or of the settings.
+    int SetTimeNow() const;
+    int WarnTimeNow() const;
+    int CautionTimeNow() const;
     // The stage the remaining time is in while the caution stage counts: every countdown
     // then shows its stage from the start.
     countdown::Stage StageOf(int remaining) const;
@@ -232,4 +242,7 @@ private:
     QString m_message;
     bool m_messageFlashes = false;
     std::optional<QTime> m_messageDismissed;
+    std::optional<countdown::Segment> m_segment;
+    std::function<void()> m_goAfterEnd;
+    int m_added = 0;
 };

@@ -62,7 +62,8 @@ void Main::t_Timer() {
     State.RemainingTime = untilEnd ? *untilEnd : settings::wrapTime(State.RemainingTime - 1);
     // The wall clock jumped (a suspend, the clock set): what is left shows at once. Landing
     // on the warning time warns as a step onto it does.
-    if (untilEnd && State.RemainingTime != before - 1 && State.RemainingTime != State.WarnTime)
+    const int warnTime = WarnTimeNow();
+    if (untilEnd && State.RemainingTime != before - 1 && State.RemainingTime != warnTime)
         ColourAfterChange(before, false);
     UpdateTime();
 
@@ -70,11 +71,11 @@ void Main::t_Timer() {
         Expire();
         return;
     }
-    if (State.RemainingTime == State.WarnTime) {
+    if (State.RemainingTime == warnTime) {
         ShowStage(Stage::Warning);
         if (!State.IsSilent && State.IsWarning) Cue("/warning.wav");
         QCoreApplication::processEvents();
-    } else if (CautionActive() && State.RemainingTime == State.CautionTime) {
+    } else if (CautionActive() && State.RemainingTime == CautionTimeNow()) {
         // One cue, and no ticks until the warning.
         ShowStage(Stage::Caution);
         if (!State.IsSilent) Cue("/warning.wav");
@@ -82,7 +83,7 @@ void Main::t_Timer() {
     }
     if (!State.IsSilent && State.IsTicking) Cue("/tick.wav");
     // Ticking starts with the next second, so the warning second has no tick.
-    if (State.RemainingTime == State.WarnTime) State.IsTicking = true;
+    if (State.RemainingTime == warnTime) State.IsTicking = true;
     if (!State.IsStopped) t.start();
     QCoreApplication::processEvents();
 }
@@ -133,6 +134,16 @@ void Main::StepOvertime() {
 }
 
 void Main::bGo_Click() {
+    // An agenda goes on to its next segment rather than run the finished one again.
+    const countdown::State now = state();
+    if (m_goAfterEnd && (now == countdown::State::Expired || now == countdown::State::Overtime)) {
+        m_goAfterEnd();
+        return;
+    }
+    // A segment that ends at a time of day counts to it from its start.
+    if (m_segment && m_segment->end && !m_until && now == countdown::State::Ready &&
+        countTo(*m_segment->end, nullptr))
+        return;
     // Past zero, GO goes on counting the time over.
     if (State.RemainingTime == 0 && !m_overtime) bReset_Click();
     // A set time of 0:00:00 has nothing to count; stepping on would wrap to 23:59:59.
@@ -169,7 +180,8 @@ void Main::bReset_Click() {
     tFlash.stop();
     m_overtime.reset();
     m_until.reset();
-    State.RemainingTime = State.SetTime;
+    m_added = 0;
+    State.RemainingTime = SetTimeNow();
     ShowStage(Stage::Normal);
     State.IsTicking = false;
     UpdateTime();
@@ -187,6 +199,7 @@ void Main::addTime(int seconds) {
         State.RemainingTime = int(std::max<std::int64_t>(1, std::int64_t(before) + seconds));
     } else if (wasOver && seconds <= *m_overtime) {
         *m_overtime -= seconds;
+        m_added += seconds;
         if (m_until) *m_until += seconds;
         if (State.IsStopped)
             emit ClockChanged();
@@ -198,6 +211,7 @@ void Main::addTime(int seconds) {
             longest, std::int64_t(before) + seconds - m_overtime.value_or(0)));
         m_overtime.reset();
     }
+    m_added += int(State.RemainingTime - leftBefore);
 
     ColourAfterChange(before, wasOver);
     const bool restarts = State.IsStopped && m_stoppedAs == countdown::State::Expired;
@@ -226,10 +240,10 @@ void Main::ColourAfterChange(int before, bool wasOver) {
         const Stage stage = StageOf(State.RemainingTime);
         ShowStage(stage);
         State.IsTicking = stage == Stage::Warning;
-    } else if (State.RemainingTime > State.WarnTime) {
+    } else if (State.RemainingTime > WarnTimeNow()) {
         ShowStage(Stage::Normal);
         State.IsTicking = false;
-    } else if (State.IsTicking || before > State.WarnTime || wasOver) {
+    } else if (State.IsTicking || before > WarnTimeNow() || wasOver) {
         ShowStage(Stage::Warning);
         State.IsTicking = true;
     }
@@ -255,6 +269,7 @@ bool Main::countTo(QTime clock, QString* error) {
     t.stop();
     tFlash.stop();
     m_overtime.reset();
+    m_added = 0;
     ShowStage(Stage::Normal);
     State.IsTicking = false;
     m_untilSecond = EpochSecond();

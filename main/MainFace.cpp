@@ -46,11 +46,11 @@ int Main::remainingTime() const {
 }
 
 int Main::startTime() const {
-    return State.SetTime;
+    return SetTimeNow();
 }
 
 int Main::warnTime() const {
-    return State.WarnTime;
+    return WarnTimeNow();
 }
 
 bool Main::isTicking() const {

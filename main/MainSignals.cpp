@@ -32,12 +32,13 @@ forms::Color stageColour(Stage stage) {
 }  // namespace
 
 bool Main::CautionActive() const {
-    return State.IsCaution && State.CautionTime > State.WarnTime;
+    const bool on = State.IsCaution || (m_segment && m_segment->caution);
+    return on && CautionTimeNow() > WarnTimeNow();
 }
 
 Stage Main::StageOf(int remaining) const {
-    if (remaining <= State.WarnTime) return Stage::Warning;
-    if (remaining <= State.CautionTime) return Stage::Caution;
+    if (remaining <= WarnTimeNow()) return Stage::Warning;
+    if (remaining <= CautionTimeNow()) return Stage::Caution;
     return Stage::Normal;
 }
 
