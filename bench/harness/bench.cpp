@@ -1,5 +1,6 @@
 // Measures the timer beside the minimal window, taking turns, on the X display it is given:
 // the delay of each shown second, start-up, memory and CPU. Prints one table.
+#include "Drive.h"
 #include "Observer.h"
 #include "Program.h"
 #include "Stats.h"
@@ -22,8 +23,6 @@ namespace {
 
 using namespace bench;
 namespace fs = std::filesystem;
-
-constexpr std::int64_t kSecond = 1'000'000'000;
 
 struct Options {
     Subject timer{"timer",
@@ -162,39 +161,6 @@ std::string format(double value, int decimals) {
     return text;
 }
 
-// Other work on the machine slows start-up and lowers PSS; the figures are read with it.
-std::string loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-void note(const std::string& line) {
-    std::cerr << line << std::endl;
-}
-
-[[noreturn]] void fail(const std::string& why, const Run& run) {
-    std::cerr << "vandrelix-bench: " << why << "\n--- its output ---\n"
-              << run.output() << "------------------" << std::endl;
-    std::exit(1);
-}
-
-// Starts the program and waits until its window is mapped and painted.
-void launch(Observer& x, Run& run, const Subject& subject, Instant& exec) {
-    exec = now();
-    if (!run.start()) fail("could not start " + subject.executable.string(), run);
-    x.follow(run.pid());
-    x.runUntil(exec.monotonic + 30 * kSecond, [&] { return x.painted.has_value(); });
-    if (!x.painted) fail(subject.name + ": no painted window within 30 s", run);
-}
-
-void finish(Observer& x, Run& run) {
-    run.stop();
-    // The next start must not share the screen with this window.
-    x.runUntil(now().monotonic + 5 * kSecond, [&] { return x.destroyed; });
-}
-
 void startUp(Observer& x, const Subject& subject, Figures* figures) {
     Run run(subject);
     Instant exec;
@@ -204,22 +170,6 @@ void startUp(Observer& x, const Subject& subject, Figures* figures) {
         figures->paintedMs.push_back(double(x.painted->monotonic - exec.monotonic) / 1e6);
     }
     finish(x, run);
-}
-
-// Clicks there while the window's events keep their true arrival times.
-void click(Observer& x, int atX, int atY) {
-    // The pointer leaves for a far corner, so no hover look changes the window afterwards.
-    const pid_t xdotool =
-        spawn({"xdotool", "mousemove", std::to_string(atX), std::to_string(atY), "sleep", "0.2",
-               "click", "1", "sleep", "0.2", "mousemove", "1270", "1010"});
-    if (!xdotool) {
-        note("could not start xdotool");
-        return;
-    }
-    int status = 0;
-    x.runUntil(now().monotonic + 10 * kSecond,
-               [&] { return waitpid(xdotool, &status, WNOHANG) == xdotool; });
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) note("xdotool failed");
 }
 
 struct Cpu {
@@ -306,10 +256,6 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     // Two whole seconds after the click pass before the first one counted.
     const Instant clicked = now();
     const std::int64_t firstSecond = clicked.realtime / kSecond + 3;
-    auto monotonicAt = [&](std::int64_t realtime) {
-        const Instant t = now();
-        return t.monotonic + (realtime - t.realtime);
-    };
     x.runUntil(monotonicAt(firstSecond * kSecond));
     const Cpu countStart = readCpu(pid);
     x.runUntil(monotonicAt((firstSecond + countSeconds) * kSecond));
