@@ -79,6 +79,7 @@ void Observer::follow(pid_t pid) {
     mapped.reset();
     painted.reset();
     changes.clear();
+    damages.clear();
     destroyed = false;
 }
 
@@ -123,7 +124,9 @@ void Observer::handle(xcb_generic_event_t* event, const Instant& at) {
     const std::uint8_t type = event->response_type & 0x7f;
     if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
         auto* e = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-        if (e->drawable == m_window && mapped && !m_damagedAt) m_damagedAt = at;
+        if (e->drawable != m_window || !mapped) return;
+        damages.push_back({at, e->area.x, e->area.y, e->area.width, e->area.height});
+        if (!m_damagedAt) m_damagedAt = at;
         return;
     }
     switch (type) {

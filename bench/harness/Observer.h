@@ -22,6 +22,12 @@ struct Instant {
 };
 Instant now();
 
+// One DAMAGE notification: when it came, and the rectangle of the window drawn.
+struct Damage {
+    Instant at;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 class Observer {
 public:
     Observer();
@@ -41,6 +47,9 @@ public:
     std::optional<Instant> painted;
     // Each later moment the window's pixels differed from what they were before.
     std::vector<Instant> changes;
+    // Each DAMAGE notification of the mapped window, whether its pixels changed or not: a
+    // repaint brings one for each rectangle it puts on the screen.
+    std::vector<Damage> damages;
     bool destroyed = false;
 
     // The window's top-left corner on the screen.

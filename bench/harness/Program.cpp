@@ -141,6 +141,21 @@ std::optional<long long> readCpuNs(pid_t pid) {
     return total;
 }
 
+std::optional<long long> readSleeps(pid_t pid) {
+    std::error_code error;
+    long long total = 0;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream status(task.path() / "status");
+        std::string key;
+        long long count = 0;
+        while (status >> key)
+            if (key == "voluntary_ctxt_switches:" && status >> count) total += count;
+    }
+    if (error) return std::nullopt;
+    return total;
+}
+
 int countOtherMappers(pid_t pid, const std::string& file) {
     int count = 0;
     std::error_code error;

@@ -55,6 +55,9 @@ std::optional<long long> readCpuTicks(pid_t pid);
 // Nanoseconds on a CPU, summed over the process's present threads (the scheduler's count,
 // finer than the ticks above).
 std::optional<long long> readCpuNs(pid_t pid);
+// Times its threads went to sleep (voluntary context switches, summed over its present
+// threads): each is one wake-up to come.
+std::optional<long long> readSleeps(pid_t pid);
 
 // How many processes other than this one map a file whose name holds that text; their
 // sharing lowers this one's PSS.

@@ -48,6 +48,27 @@ std::vector<double> pageLagsMs(const std::vector<std::int64_t>& changesNs,
     return lags;
 }
 
+int countRepaints(const std::vector<Painted>& notifications, std::int64_t from, std::int64_t to,
+                  std::int64_t gapNs) {
+    const auto overlap = [](const Painted& a, const Painted& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    int count = 0;
+    std::vector<Painted> repaint;
+    for (const Painted& n : notifications) {
+        const bool begins = repaint.empty() || n.ns - repaint.back().ns > gapNs ||
+                            std::any_of(repaint.begin(), repaint.end(),
+                                        [&](const Painted& r) { return overlap(r, n); });
+        if (begins) {
+            repaint.clear();
+            if (n.ns >= from && n.ns < to) ++count;
+        }
+        repaint.push_back(n);
+    }
+    return count;
+}
+
 double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,
                       double elapsedSeconds) {
     if (elapsedSeconds <= 0 || ticksPerSecond <= 0) return 0;

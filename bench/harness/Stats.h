@@ -36,6 +36,21 @@ std::vector<double> pageLagsMs(const std::vector<std::int64_t>& changesNs,
                                const std::vector<Arrival>& arrivals, std::int64_t firstSecond,
                                int seconds);
 
+// One DAMAGE notification: CLOCK_REALTIME nanoseconds, and the rectangle drawn.
+struct Painted {
+    std::int64_t ns = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// How many repaints began in [from, to), from notifications in the order they came. A
+// repaint puts each rectangle of its region on the screen once, and they do not overlap: a
+// notification begins a new repaint when its rectangle overlaps one of the repaint before,
+// or when it follows the one before it by more than the gap. So two repaints in the same
+// millisecond count as two, the rectangles of one as one. A repaint begun before `from` is
+// not counted.
+int countRepaints(const std::vector<Painted>& notifications, std::int64_t from, std::int64_t to,
+                  std::int64_t gapNs);
+
 // CPU milliseconds per minute from two readings of utime+stime in clock ticks.
 double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,
                       double elapsedSeconds);

@@ -1,6 +1,8 @@
 // Measures the timer beside the minimal window, taking turns, on the X display it is given:
-// the delay of each shown second, start-up, memory and CPU. Prints one table.
+// the delay of each shown second, start-up, memory and CPU. Prints one table. With --flash,
+// what the time's flash costs instead (Flash.h).
 #include "Drive.h"
+#include "Flash.h"
 #include "Observer.h"
 #include "Program.h"
 #include "Stats.h"
@@ -40,6 +42,7 @@ struct Options {
     int idleSeconds = 30;
     int settleSeconds = 5;
     fs::path raw;
+    bool flash = false;
 };
 
 const char kUsage[] = R"(usage: vandrelix-bench [options]
@@ -61,6 +64,9 @@ const char kUsage[] = R"(usage: vandrelix-bench [options]
   --settle N            seconds after start before memory and idle CPU (5)
   --raw FOLDER          also write every sample there as CSV
   --quick               20 s of counting in one round, 3 start-ups, 10 s idle
+  --flash               instead, the timer's repaints, wake-ups and CPU around zero
+                        with the time's flash and without it, each with a Timer.ini
+                        of its own (about two minutes)
 )";
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -121,6 +127,8 @@ std::optional<Options> parse(int argc, char** argv) {
         } else if (a == "--raw") {
             const auto v = value();
             if ((ok = bool(v))) o.raw = *v;
+        } else if (a == "--flash") {
+            o.flash = true;
         } else if (a == "--quick") {
             o.lagSeconds = 20;
             o.rounds = 1;
@@ -316,7 +324,9 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
     const Options& o = *options;
-    for (const fs::path& p : {o.timer.executable, o.minimal.executable, o.viewersHelper})
+    std::vector<fs::path> programs{o.timer.executable};
+    if (!o.flash) programs.insert(programs.end(), {o.minimal.executable, o.viewersHelper});
+    for (const fs::path& p : programs)
         if (access(p.c_str(), X_OK) != 0) {
             std::cerr << "vandrelix-bench: not an executable: " << p << '\n';
             return 2;
@@ -326,6 +336,7 @@ int main(int argc, char** argv) {
         std::cerr << "vandrelix-bench: no X display with the DAMAGE extension\n";
         return 2;
     }
+    if (o.flash) return measureFlash(x, o.timer, o.raw);
     std::unique_ptr<std::ofstream> raw;
     if (!o.raw.empty()) {
         fs::create_directories(o.raw);

@@ -74,6 +74,42 @@ private slots:
         QFETCH(std::vector<double>, lags);
         QCOMPARE(bench::pageLagsMs(changes, arrivals, 100, 3), lags);
     }
+
+    void countRepaints_data() {
+        constexpr qint64 s = 1'000'000'000;
+        constexpr qint64 ms = 1'000'000;
+        constexpr qint64 us = 1'000;
+        QTest::addColumn<std::vector<Painted>>("notifications");
+        QTest::addColumn<int>("repaints");
+        // Seconds 100 and 101 are counted; the gap is 5 ms.
+        QTest::newRow("a repaint's rectangles side by side count once, each second's its own")
+            << std::vector<Painted>{{100 * s, 0, 0, 10, 10},
+                                    {100 * s + 100 * us, 10, 0, 10, 10},
+                                    {100 * s + 5 * ms, 0, 10, 20, 5},
+                                    {101 * s, 0, 0, 10, 10},
+                                    {101 * s + 6 * ms, 10, 0, 10, 10}}
+            << 3;
+        QTest::newRow("the same place drawn again at once is a second repaint")
+            << std::vector<Painted>{{100 * s, 0, 0, 10, 10},
+                                    {100 * s + 100 * us, 10, 0, 10, 10},
+                                    {100 * s + 300 * us, 5, 5, 10, 10},
+                                    {100 * s + 400 * us, 0, 20, 10, 10}}
+            << 2;
+        QTest::newRow("a repaint begun before the span, or at its end, is not counted")
+            << std::vector<Painted>{{100 * s - 2 * ms, 0, 0, 10, 10},
+                                    {100 * s + 2 * ms, 10, 0, 10, 10},
+                                    {102 * s, 0, 0, 10, 10},
+                                    {102 * s + 1 * ms, 0, 0, 10, 10}}
+            << 0;
+        QTest::newRow("nothing") << std::vector<Painted>{} << 0;
+    }
+    void countRepaints() {
+        QFETCH(std::vector<Painted>, notifications);
+        QFETCH(int, repaints);
+        QCOMPARE(bench::countRepaints(notifications, 100 * 1'000'000'000LL, 102 * 1'000'000'000LL,
+                                      5'000'000),
+                 repaints);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_bench_stats)
