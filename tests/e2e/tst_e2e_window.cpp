@@ -230,7 +230,7 @@ private slots:
     void controlPanelLiftsAlwaysOnTopWhileOpen() {
         QVERIFY(startAt({100, 200}));
         QTRY_VERIFY_WITH_TIMEOUT(above(desktop.windowId), 10000);
-        QVERIFY(chooseFromMenu({180, 212}, 6));
+        QVERIFY(chooseFromMenu({180, 212}, 8));
         QString console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = desktop.findWindow(" Timer Console")).isEmpty(),
                                  10000);
@@ -262,7 +262,7 @@ private slots:
     void exitFromTheMenuWritesThePlace() {
         QVERIFY(startAt({100, 200}, "IsSticky=False\r\n"));
         QVERIFY(drag({180, 212}, {330, 252}));
-        QVERIFY(chooseFromMenu({330, 252}, 8));
+        QVERIFY(chooseFromMenu({330, 252}, 10));
         QVERIFY(desktop.program.waitForFinished(10000));
         QCOMPARE(desktop.program.exitCode(), 0);
         QCOMPARE(desktop.savedKey("Left"), QString("3750"));
