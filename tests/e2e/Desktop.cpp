@@ -163,6 +163,12 @@ QStringList Desktop::programWindows() {
 }
 
 bool Desktop::chooseFromMenu(const QPoint& at, int downs) {
+    QStringList keys;
+    for (int i = 0; i < downs; ++i) keys << "Down";
+    return chooseFromMenu(at, keys << "Return");
+}
+
+bool Desktop::chooseFromMenu(const QPoint& at, const QStringList& keys) {
     click(at, 3);
     // The menu opens with its corner at the pointer, and has the keyboard once drawn: light,
     // with dark writing.
@@ -182,9 +188,7 @@ bool Desktop::chooseFromMenu(const QPoint& at, int downs) {
             },
             10000))
         return false;
-    QStringList keys{"key", "--delay", "50"};
-    for (int i = 0; i < downs; ++i) keys << "Down";
-    xdotool(keys << "Return");
+    xdotool(QStringList{"key", "--delay", "50"} + keys);
     return QTest::qWaitFor([&] { return !programWindows().contains(menu); }, 10000);
 }
 

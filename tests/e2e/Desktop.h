@@ -68,6 +68,8 @@ public:
     // Right-clicks there and chooses the entry so many places down by the keyboard; false
     // when the menu did not open or did not close.
     bool chooseFromMenu(const QPoint& at, int downs);
+    // The same, choosing by these keys, as xdotool names them ("Down", "Right", "Return").
+    bool chooseFromMenu(const QPoint& at, const QStringList& keys);
     // Ends the program by its EXIT button on the compact window at that place; false when
     // it did not end with exit code 0.
     bool exitAt(const QPoint& place);
