@@ -39,7 +39,7 @@ constexpr std::array kAll{
     TaskBarHeight, BigFontName,   BigFontBold,    BigFontSize,    LogoText,
     WebPort,       WebLan,        Message1,       Message2,       Message3,
     Message4,      Message5,      Message6,       Message7,       Message8,
-    Message9,
+    Message9,      AgendaFile,
 };
 
 // Names are compared as the file compares them, without regard to letter case.

@@ -89,6 +89,9 @@ inline constexpr SettingKey Message9{"Messages", "9", "", ValueForm::Text, false
 inline constexpr SettingKey StockMessages[] = {Message1, Message2, Message3, Message4, Message5,
                                                Message6, Message7, Message8, Message9};
 
+// The agenda loaded, loaded again at the next start; absent while none is.
+inline constexpr SettingKey AgendaFile{"Agenda", "File", "", ValueForm::Text, true};
+
 // All of the above, in the README's order.
 std::span<const SettingKey> allKeys();
 
