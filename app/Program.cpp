@@ -1,3 +1,4 @@
+#include "agenda/Agenda.h"
 #include "forms/EndSignals.h"
 #include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
@@ -47,8 +48,11 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     Main form(clock);
     form.Form_Load();
-    remote::TimerControl control(form);
-    web::Serving serving(form, control);
+    agenda::Agenda agenda(form, clock);
+    form.setRundown(agenda);
+    agenda.loadStored();
+    remote::TimerControl control(form, agenda);
+    web::Serving serving(form, control, agenda);
     web::offerThrough(control, serving, mGlobal::SettingsFile);
     if (const auto done = remote::publish(control, commandLine, folderLock)) return *done;
     form.show();
@@ -58,5 +62,8 @@ int main(int argc, char* argv[]) {
     if (QString why; !forms::endOnSignals(&why))
         qCWarning(settings::lcSettings, "%ls: the place is not saved at a signal to end",
                   qUtf16Printable(why));
-    return app.exec();
+    const int code = app.exec();
+    // The report of the agenda's runs so far; the agenda itself stays for the next start.
+    agenda.finish();
+    return code;
 }

@@ -19,6 +19,7 @@ class QMenu;
 
 namespace countdown {
 class MessageBanner;
+class Rundown;
 class MessageLine;
 }  // namespace countdown
 
@@ -57,6 +58,8 @@ public:
     void addTime(int seconds) override;
     void loadSegment(const countdown::Segment& segment) override;
     void unloadSegment() override;
+    // The agenda the menu, the keys and full screen show; none until set.
+    void setRundown(countdown::Rundown& rundown) { m_rundown = &rundown; }
     void setGoAfterEnd(std::function<void()> goAfterEnd) override {
         m_goAfterEnd = std::move(goAfterEnd);
     }
@@ -244,5 +247,6 @@ private:
     std::optional<QTime> m_messageDismissed;
     std::optional<countdown::Segment> m_segment;
     std::function<void()> m_goAfterEnd;
+    countdown::Rundown* m_rundown = nullptr;
     int m_added = 0;
 };

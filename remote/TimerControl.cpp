@@ -12,7 +12,8 @@
 
 namespace remote {
 
-TimerControl::TimerControl(countdown::Face& face) : m_face(face) {
+TimerControl::TimerControl(countdown::Face& face, countdown::Rundown& rundown)
+    : m_face(face), m_rundown(rundown) {
     face.onChange(this, [this] { clockChanged(); });
 }
 

@@ -7,7 +7,8 @@
 
 namespace countdown {
 class Face;
-}
+class Rundown;
+}  // namespace countdown
 
 namespace remote {
 
@@ -27,7 +28,7 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_PROPERTY(QString MessageDismissed READ messageDismissed)
 
 public:
-    explicit TimerControl(countdown::Face& face);
+    TimerControl(countdown::Face& face, countdown::Rundown& rundown);
 
     QString remainingTime() const;  // "h:nn:ss"
     QString state() const;          // "ready", "running", "paused", "expired" or "overtime"
@@ -81,6 +82,7 @@ private:
     void clockChanged();
 
     countdown::Face& m_face;
+    countdown::Rundown& m_rundown;
     QString m_lastState, m_lastTime, m_lastStage, m_lastMessage, m_lastDismissed;
 };
 

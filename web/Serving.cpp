@@ -57,8 +57,8 @@ std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
     return o;
 }
 
-Serving::Serving(countdown::Face& face, remote::TimerControl& control)
-    : m_face(face), m_control(control) {}
+Serving::Serving(countdown::Face& face, remote::TimerControl& control, countdown::Rundown& rundown)
+    : m_face(face), m_control(control), m_rundown(rundown) {}
 
 Serving::~Serving() = default;
 

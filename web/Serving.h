@@ -10,7 +10,8 @@ class clsINIFunctions;
 
 namespace countdown {
 class Face;
-}
+class Rundown;
+}  // namespace countdown
 namespace remote {
 struct CommandLine;
 class TimerControl;
@@ -44,7 +45,7 @@ QString addressLines(const WebServer& server);
 // not wait for.
 class Serving {
 public:
-    Serving(countdown::Face& face, remote::TimerControl& control);
+    Serving(countdown::Face& face, remote::TimerControl& control, countdown::Rundown& rundown);
     ~Serving();
     Serving(const Serving&) = delete;
     Serving& operator=(const Serving&) = delete;
@@ -61,6 +62,7 @@ public:
 private:
     countdown::Face& m_face;
     remote::TimerControl& m_control;
+    countdown::Rundown& m_rundown;
     std::unique_ptr<WebServer> m_server;
     std::function<QStringList()> m_stockMessages;
 };

@@ -2,6 +2,7 @@
 
 // A real main window and its control object, on a wall clock the test moves by hand, with
 // its cues and message boxes recorded: what the remote control and the web server drive.
+#include "agenda/Agenda.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
 #include "remote/TimerControl.h"
@@ -17,6 +18,7 @@ protected:
     std::unique_ptr<CueRecorder> cues;
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<Main> form;
+    std::unique_ptr<agenda::Agenda> agenda;
     std::unique_ptr<remote::TimerControl> control;
 
     // Loaded from these settings at ten o'clock, with no cue heard yet.
@@ -28,13 +30,16 @@ protected:
         form = std::make_unique<Main>(clock);
         form->Form_Load();
         mGlobal::State.HasSoundDevice = true;
-        control = std::make_unique<remote::TimerControl>(*form);
+        agenda = std::make_unique<agenda::Agenda>(*form, clock);
+        form->setRundown(*agenda);
+        control = std::make_unique<remote::TimerControl>(*form, *agenda);
         clock.now = 10 * 3600;
         cues->names.clear();
     }
 
     void close() {
         control.reset();
+        agenda.reset();
         form.reset();
         messages.reset();
         cues.reset();

@@ -1027,7 +1027,7 @@ private slots:
         fixture::writeSettings("[Settings]\r\nSetTime=0:00:05\r\n");
         clsINIFunctions settings;
         settings.setINIfile(fixture::programFile("Timer.ini"));
-        web::Serving serving(*form, *control);
+        web::Serving serving(*form, *control, *agenda);
         web::offerThrough(*control, serving, settings);
         const auto answers = [](int port) {
             Client client{quint16(port)};
@@ -1111,7 +1111,7 @@ private slots:
             "7=<b>Seven</b>\r\n");
         clsINIFunctions settings;
         settings.setINIfile(fixture::programFile("Timer.ini"));
-        web::Serving serving(*form, *control);
+        web::Serving serving(*form, *control, *agenda);
         web::offerThrough(*control, serving, settings);
         QString error;
         const QString lines = serving.serve(0, false, error);
