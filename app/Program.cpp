@@ -1,4 +1,5 @@
 #include "agenda/Agenda.h"
+#include "agenda/AgendaFile.h"
 #include "forms/EndSignals.h"
 #include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
@@ -24,7 +25,12 @@ int main(int argc, char* argv[]) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
         commandLine = remote::parseCommandLine(QCoreApplication::arguments());
-        if (const auto done = remote::beforeStartUp(commandLine, folderLock)) return *done;
+        const auto readAgenda = [](const QString& path, QStringList* faults) {
+            const auto segments = agenda::loadAgenda(path, faults);
+            return segments ? std::optional<int>(int(segments->size())) : std::nullopt;
+        };
+        if (const auto done = remote::beforeStartUp(commandLine, folderLock, readAgenda))
+            return *done;
         // X11 where an X server answers, as the strip needs it; otherwise Wayland.
         if (QString why; !forms::chooseWindowSystem(&why)) {
             std::fprintf(stderr, "%s: %s\n",

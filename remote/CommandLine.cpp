@@ -5,6 +5,7 @@
 #include "remote/TimeArgument.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace remote {
@@ -23,6 +24,10 @@ constexpr ActionOption ActionOptions[] = {
     {"reset", CommandLine::Action::Reset, "Put the set time back, as RESET does."},
     {"console", CommandLine::Action::Console, "Open the Timer Console."},
     {"exit", CommandLine::Action::Exit, "End the timer, as EXIT does."},
+    {"next", CommandLine::Action::Next,
+     "Make the agenda's next segment ready; nothing after the last."},
+    {"previous", CommandLine::Action::Previous,
+     "Make the agenda's previous segment ready; nothing before the first."},
 };
 
 void describe(QCommandLineParser& parser) {
@@ -69,11 +74,27 @@ void describe(QCommandLineParser& parser) {
                                      "stays."),
                       QStringLiteral("DURATION")});
     parser.addOption(
+        {QStringLiteral("agenda"),
+         QStringLiteral("Load the agenda in FILE, a CSV table of segments, in place of the one "
+                        "loaded, ready at its first segment; a file that does not read is "
+                        "refused with a line for each fault and changes nothing."),
+         QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("segment"),
+                      QStringLiteral("Make the agenda's segment N ready, 1 for the first."),
+                      QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("report"),
+         QStringLiteral("Print the report of the running timer's agenda as CSV, a row for each "
+                        "run of a segment, planned against actual; exit code 1 when no agenda "
+                        "is loaded. Starts none.")});
+    parser.addOption(
         {QStringLiteral("status"),
-         QStringLiteral("Print the state and remaining time of the running timer, as in "
-                        "\"running 0:12:34\", or past zero the time over, as in \"overtime "
-                        "0:01:23\" or \"paused +0:01:23\", then, in the caution, warning or "
-                        "overtime stage, a line such as \"stage warning\"; starts none.")});
+         QStringLiteral(
+             "Print the state and remaining time of the running timer, as in "
+             "\"running 0:12:34\", or past zero the time over, as in \"overtime "
+             "0:01:23\" or \"paused +0:01:23\", then, in the caution, warning or "
+             "overtime stage, a line such as \"stage warning\", and while an agenda is loaded "
+             "a line such as \"segment 2/5 Questions\"; starts none.")});
     parser.addOption(
         {QStringLiteral("web"),
          QStringLiteral("Serve the running timer's page, on PORT when given as --web=PORT "
@@ -142,6 +163,22 @@ CommandLine parseCommandLine(const QStringList& given) {
     c.version = parser.isSet(QStringLiteral("version"));
     c.check = parser.isSet(QStringLiteral("check"));
     c.status = parser.isSet(QStringLiteral("status"));
+    c.report = parser.isSet(QStringLiteral("report"));
+    if (parser.isSet(QStringLiteral("agenda"))) {
+        const QString path = parser.value(QStringLiteral("agenda"));
+        if (path.isEmpty()) return bad(QStringLiteral("the agenda file's name is empty"));
+        // The running timer's working folder is not this one.
+        c.agenda = QFileInfo(path).absoluteFilePath();
+    }
+    if (parser.isSet(QStringLiteral("segment"))) {
+        const QString text = parser.value(QStringLiteral("segment"));
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+        const int number = digits.match(text).hasMatch() ? text.toInt() : 0;
+        if (number < 1)
+            return bad(QStringLiteral("segment %1 is not a segment's number; give 1 for the first")
+                           .arg(quoted(text)));
+        c.segment = number;
+    }
     c.webLan = parser.isSet(QStringLiteral("web-lan"));
     c.web =
         c.webLan || parser.isSet(QStringLiteral("web")) || parser.isSet(QStringLiteral("web-port"));

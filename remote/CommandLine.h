@@ -10,12 +10,17 @@ namespace remote {
 
 // What one invocation of the program asks for.
 struct CommandLine {
-    enum class Action { Go, Pause, Reset, Console, Exit };
+    enum class Action { Go, Pause, Reset, Console, Exit, Next, Previous };
 
     bool help = false;
     bool version = false;
     bool check = false;  // report on the settings and the sound, and end
     bool status = false;
+    bool report = false;  // print the agenda's report
+    // The agenda file to load, its path absolute, before anything else is asked; then the
+    // segment to make ready (from 1), before the actions.
+    std::optional<QString> agenda;
+    std::optional<int> segment;
     std::optional<int> time;     // set it and start, before the actions
     std::optional<QTime> until;  // or count to this time of day, started at once
     QList<Action> actions;       // in the order given
@@ -32,7 +37,8 @@ struct CommandLine {
 
     // Asks something of a timer: the running one, or the one this invocation starts.
     bool asksATimer() const {
-        return time || until || !actions.isEmpty() || !additions.isEmpty() || message || web;
+        return agenda || segment || time || until || !actions.isEmpty() || !additions.isEmpty() ||
+               message || web;
     }
 };
 

@@ -77,6 +77,10 @@ const char* methodOf(CommandLine::Action action) {
             return "ShowConsole";
         case CommandLine::Action::Exit:
             return "Exit";
+        case CommandLine::Action::Next:
+            return "Next";
+        case CommandLine::Action::Previous:
+            return "Previous";
     }
     return "";
 }
@@ -108,6 +112,10 @@ std::optional<QString> property(const QDBusConnection& bus, const char* name) {
 int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
     qCDebug(lcBus, "a timer holds %ls: the options go to it", qUtf16Printable(service()));
     QList<std::pair<QString, QVariantList>> calls;
+    if (commandLine.agenda)
+        calls << std::pair{QStringLiteral("LoadAgenda"), QVariantList{*commandLine.agenda}};
+    if (commandLine.segment)
+        calls << std::pair{QStringLiteral("GoToSegment"), QVariantList{*commandLine.segment}};
     if (commandLine.time)
         calls << std::pair{QStringLiteral("SetTime"),
                            QVariantList{settings::formatTime(*commandLine.time)}}
@@ -124,13 +132,19 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
                       : std::pair{QStringLiteral("ShowMessage"),
                                   QVariantList{*commandLine.message, commandLine.flash}});
     // A start that asks nothing is the user looking for a timer hidden behind other windows.
-    if (!commandLine.asksATimer() && !commandLine.status)
+    if (!commandLine.asksATimer() && !commandLine.status && !commandLine.report)
         calls << std::pair{QStringLiteral("Raise"), QVariantList{}};
 
     // Whatever holds the timer's bus name answers, and may not be our timer: what it says is
     // printed as plain text.
     for (const auto& [method, args] : calls) {
         const QDBusMessage reply = call(bus, method, args);
+        // A segment the running agenda does not have is input to fix, as a bad number is.
+        if (method == QLatin1String("GoToSegment") &&
+            reply.errorName() == QDBusError::errorString(QDBusError::InvalidArgs)) {
+            complain(settings::plainText(reply.errorMessage()));
+            return 2;
+        }
         if (reply.type() != QDBusMessage::ReplyMessage) {
             complain(QStringLiteral("the running timer did not take %1: %2")
                          .arg(method, settings::plainText(reply.errorMessage())));
@@ -154,7 +168,37 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
         }
         for (const QString& line : *lines) say(stdout, line);
     }
+    if (commandLine.report) {
+        const QDBusMessage reply = call(bus, QStringLiteral("Report"));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            complain(settings::plainText(reply.errorMessage()));
+            return 1;
+        }
+        // CSV as written, its CRLF line ends kept; any other control character is taken out.
+        QStringList rows = reply.arguments().first().toString().split(QStringLiteral("\r\n"));
+        for (QString& row : rows) row = settings::plainText(row, true);
+        std::fputs(qPrintable(rows.join(QStringLiteral("\r\n"))), stdout);
+        std::fflush(stdout);
+    }
     return 0;
+}
+
+// The agenda file given, read here so that one that does not read changes nothing anywhere.
+std::optional<int> readGivenAgenda(const CommandLine& commandLine, const AgendaReader& read) {
+    if (!commandLine.agenda) return std::nullopt;
+    QStringList faults;
+    const std::optional<int> count = read(*commandLine.agenda, &faults);
+    if (!count) {
+        for (const QString& fault : faults) complain(settings::plainText(fault));
+        return 2;
+    }
+    if (commandLine.segment && *commandLine.segment > *count) {
+        complain(QStringLiteral("the agenda has no segment %1: it has 1 to %2")
+                     .arg(*commandLine.segment)
+                     .arg(*count));
+        return 2;
+    }
+    return std::nullopt;
 }
 
 // A stock message given by its number becomes its text from this folder's Timer.ini, as the
@@ -218,7 +262,8 @@ std::optional<int> putOnBus(TimerControl& control, const CommandLine& commandLin
 
 }  // namespace
 
-std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock) {
+std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
+                                 const AgendaReader& readAgenda) {
     if (!commandLine.error.isEmpty()) {
         complain(commandLine.error);
         return 2;
@@ -242,6 +287,7 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock) {
             return 2;
         }
     }
+    if (const auto refused = readGivenAgenda(commandLine, readAgenda)) return refused;
 
     // A connection of its own, ended before the timer starts: the shared one, once made
     // under this QCoreApplication, would not deliver calls under the QApplication after it.
@@ -261,7 +307,7 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock) {
     const QString none = bus.isConnected()
                              ? QStringLiteral("no timer is running in this program's folder")
                              : QStringLiteral("no running timer could be reached (no session bus)");
-    if (commandLine.status || (exitOnly && !commandLine.actions.isEmpty())) {
+    if (commandLine.status || commandLine.report || (exitOnly && !commandLine.actions.isEmpty())) {
         complain(none);
         return 1;
     }
@@ -282,6 +328,8 @@ std::optional<int> publish(TimerControl& control, const CommandLine& commandLine
 void applyAfterStartUp(TimerControl& control, const CommandLine& commandLine) {
     if (!commandLine.asksATimer()) return;
     QTimer::singleShot(0, &control, [&control, commandLine] {
+        if (commandLine.agenda) control.LoadAgenda(*commandLine.agenda);
+        if (commandLine.segment) control.GoToSegment(*commandLine.segment);
         if (commandLine.time) {
             control.SetTime(settings::formatTime(*commandLine.time));
             control.Go();

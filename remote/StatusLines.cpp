@@ -24,6 +24,11 @@ std::optional<QStringList> statusLines(const PropertyReader& property) {
     if (const auto stage = property("Stage");
         stage && !stage->isEmpty() && *stage != QLatin1String("normal"))
         lines << settings::plainText(QStringLiteral("stage ") + *stage);
+    // Where the agenda stands; a timer with none, or too old to have any, adds nothing.
+    if (const auto number = property("Segment"); number && number->toInt() > 0)
+        lines << settings::plainText(QStringLiteral("segment %1/%2 %3")
+                                         .arg(*number, property("SegmentCount").value_or("?"),
+                                              property("SegmentTitle").value_or(QString())));
     // The message a sender sees: shown, or dismissed by the speaker and when.
     const auto message = property("Message");
     const auto dismissed = property("MessageDismissed");

@@ -1,6 +1,7 @@
 #include "remote/TimerControl.h"
 
 #include "main/CountdownFace.h"
+#include "main/Rundown.h"
 #include "remote/BusLog.h"
 #include "remote/ClockArgument.h"
 #include "remote/TimeArgument.h"
@@ -8,6 +9,7 @@
 
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDir>
 #include <QTimer>
 
 namespace remote {
@@ -15,6 +17,7 @@ namespace remote {
 TimerControl::TimerControl(countdown::Face& face, countdown::Rundown& rundown)
     : m_face(face), m_rundown(rundown) {
     face.onChange(this, [this] { clockChanged(); });
+    rundown.onChange(this, [this] { clockChanged(); });
 }
 
 QString TimerControl::remainingTime() const {
@@ -45,6 +48,24 @@ QString TimerControl::message() const {
 QString TimerControl::messageDismissed() const {
     const std::optional<QTime> when = m_face.messageDismissed();
     return when ? when->toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+int TimerControl::segment() const {
+    return m_rundown.isLoaded() ? m_rundown.current() + 1 : 0;
+}
+
+int TimerControl::segmentCount() const {
+    return m_rundown.isLoaded() ? int(m_rundown.segments().size()) : 0;
+}
+
+QString TimerControl::segmentTitle() const {
+    const int current = m_rundown.isLoaded() ? m_rundown.current() : -1;
+    const QList<countdown::RundownSegment> segments = m_rundown.segments();
+    return current >= 0 && current < segments.size() ? segments[current].title : QString();
+}
+
+QString TimerControl::agenda() const {
+    return m_rundown.file();
 }
 
 void TimerControl::Go() {
@@ -120,15 +141,59 @@ QString TimerControl::ServeWeb(int port, bool lan) {
     return line;
 }
 
+void TimerControl::LoadAgenda(const QString& path) {
+    QStringList faults;
+    if (!QDir::isAbsolutePath(path))
+        faults << QStringLiteral("the agenda file %1 is not given with its full path")
+                      .arg(quoted(path));
+    else if (m_rundown.load(path, &faults))
+        return;
+    const QString why = faults.join(u'\n');
+    qCDebug(lcBus, "LoadAgenda refused: %ls", qUtf16Printable(why));
+    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, why);
+}
+
+void TimerControl::Next() {
+    m_rundown.next();
+}
+
+void TimerControl::Previous() {
+    m_rundown.previous();
+}
+
+void TimerControl::GoToSegment(int number) {
+    QString error;
+    if (m_rundown.goTo(number - 1, &error)) return;
+    qCDebug(lcBus, "GoToSegment refused: %ls", qUtf16Printable(error));
+    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, error);
+}
+
+void TimerControl::CloseAgenda() {
+    m_rundown.close();
+}
+
+QString TimerControl::Report() {
+    if (m_rundown.isLoaded()) return m_rundown.report();
+    if (calledFromDBus()) sendErrorReply(QDBusError::Failed, QStringLiteral("no agenda is loaded"));
+    return {};
+}
+
 void TimerControl::clockChanged() {
     // UpdateTime runs more than once for some changes; listeners hear each change once. A
     // new stage, or a message shown, hidden or dismissed, is a change too: they read it from
     // the properties. A flash frame is not: the bus does not tell it.
     const QString s = state(), time = remainingTime(), colourStage = stage(), text = message(),
                   dismissed = messageDismissed();
+    const QString file = agenda(), title = segmentTitle();
+    const int number = segment(), count = segmentCount();
     if (s == m_lastState && time == m_lastTime && colourStage == m_lastStage &&
-        text == m_lastMessage && dismissed == m_lastDismissed)
+        text == m_lastMessage && dismissed == m_lastDismissed && file == m_lastAgenda &&
+        title == m_lastTitle && number == m_lastSegment && count == m_lastCount)
         return;
+    m_lastAgenda = file;
+    m_lastTitle = title;
+    m_lastSegment = number;
+    m_lastCount = count;
     m_lastState = s;
     m_lastTime = time;
     m_lastStage = colourStage;

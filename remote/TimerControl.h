@@ -26,6 +26,10 @@ class TimerControl : public QObject, protected QDBusContext {
     Q_PROPERTY(QString EndTime READ endTime)
     Q_PROPERTY(QString Message READ message)
     Q_PROPERTY(QString MessageDismissed READ messageDismissed)
+    Q_PROPERTY(int Segment READ segment)
+    Q_PROPERTY(int SegmentCount READ segmentCount)
+    Q_PROPERTY(QString SegmentTitle READ segmentTitle)
+    Q_PROPERTY(QString Agenda READ agenda)
 
 public:
     TimerControl(countdown::Face& face, countdown::Rundown& rundown);
@@ -40,6 +44,12 @@ public:
     QString message() const;
     // When the speaker dismissed it, "HH:MM:SS"; empty until then.
     QString messageDismissed() const;
+    // The agenda's segment the countdown is, from 1, and its title; 0 and empty with no agenda.
+    int segment() const;
+    int segmentCount() const;
+    QString segmentTitle() const;
+    // The agenda file's path; empty with no agenda.
+    QString agenda() const;
     // Where the timer serves its page, its control token and control link, as --status adds
     // them; empty when it serves none.
     QString web() const { return webLines ? webLines() : QString(); }
@@ -74,6 +84,19 @@ public slots:
     Q_SCRIPTABLE void Raise();
     Q_SCRIPTABLE void Exit();
     Q_SCRIPTABLE QString ServeWeb(int port, bool lan);
+    // Loads the agenda file at path, ready at its first segment. The path is the caller's, and
+    // the caller's working folder is not the timer's: a relative one, or a file that does not
+    // read (with a line for each fault), changes nothing and gets an InvalidArgs error.
+    Q_SCRIPTABLE void LoadAgenda(const QString& path);
+    // Make the next or previous segment ready; nothing past either end or with no agenda.
+    Q_SCRIPTABLE void Next();
+    Q_SCRIPTABLE void Previous();
+    // Makes segment number (from 1) ready; one the agenda does not have gets InvalidArgs.
+    Q_SCRIPTABLE void GoToSegment(int number);
+    // Writes the report and goes back to the set time.
+    Q_SCRIPTABLE void CloseAgenda();
+    // The report of the agenda's runs as CSV; with no agenda a Failed error.
+    Q_SCRIPTABLE QString Report();
 
 signals:
     Q_SCRIPTABLE void Changed(const QString& state, const QString& remainingTime);
@@ -84,6 +107,8 @@ private:
     countdown::Face& m_face;
     countdown::Rundown& m_rundown;
     QString m_lastState, m_lastTime, m_lastStage, m_lastMessage, m_lastDismissed;
+    QString m_lastAgenda, m_lastTitle;
+    int m_lastSegment = 0, m_lastCount = 0;
 };
 
 }  // namespace remote
