@@ -44,6 +44,15 @@ namespace agenda {
 std::optional<QList<Segment>> readAgenda(const QByteArray& bytes, const QString& fileName,
                                          QStringList* faults);
 
+// One row's cells by column: what the row holds, or nothing for a column the table does not have.
+struct SegmentCells {
+    std::optional<QString> title, duration, end, warning, caution, message, then, note;
+};
+
+// The segment the cells make, or nothing, with each reason it cannot be one appended to
+// reasons, as a file's fault lines say them but without the file and the line.
+std::optional<Segment> readSegment(const SegmentCells& cells, QStringList* reasons);
+
 // The file at path read whole, as readAgenda reads it; one fault line when it cannot be read or
 // is too large.
 std::optional<QList<Segment>> loadAgenda(const QString& path, QStringList* faults);

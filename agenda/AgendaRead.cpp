@@ -70,6 +70,87 @@ QString parserReason(const QString& error, const QString& prefix) {
     return reason;
 }
 
+// The checks of one row, its reasons said without the file and the line.
+class RowReader {
+public:
+    RowReader(const SegmentCells& cells, QStringList* reasons)
+        : m_cells(cells), m_reasons(reasons) {}
+
+    std::optional<Segment> read() {
+        Segment s;
+        if (m_cells.title) {
+            s.title = cell(m_cells.title);
+            if (s.title.isEmpty()) fault(QStringLiteral("no title"));
+        }
+        readLength(s);
+        s.warning = time(Column::Warning, m_cells.warning);
+        s.caution = time(Column::Caution, m_cells.caution);
+        s.message = cell(m_cells.message);
+        if (!s.message.isEmpty()) {
+            if (const QString why = countdown::messageFault(s.message); !why.isEmpty()) fault(why);
+        }
+        if (const QString then = cell(m_cells.then); then.compare(u"go", Qt::CaseInsensitive) == 0)
+            s.then = Then::Go;
+        else if (!then.isEmpty() && then.compare(u"wait", Qt::CaseInsensitive) != 0)
+            fault(QStringLiteral("then %1 is not wait or go").arg(remote::quoted(then)));
+        s.note = cell(m_cells.note);
+        if (m_faulty) return std::nullopt;
+        return s;
+    }
+
+private:
+    // The duration or the end, whichever of the two the row fills.
+    void readLength(Segment& s) {
+        const bool durations = m_cells.duration.has_value(), ends = m_cells.end.has_value();
+        if (!durations && !ends) return;  // a fault of the header
+        const QString duration = cell(m_cells.duration), end = cell(m_cells.end);
+        if (!duration.isEmpty() && !end.isEmpty()) {
+            fault(QStringLiteral("both duration and end are filled"));
+        } else if (!duration.isEmpty()) {
+            s.duration = time(Column::Duration, duration);
+        } else if (!end.isEmpty()) {
+            const remote::ClockArgument parsed = remote::parseClockArgument(end);
+            if (parsed.time)
+                s.end = *parsed.time;
+            else
+                fault(QStringLiteral("end %1 %2")
+                          .arg(remote::quoted(end),
+                               parserReason(parsed.error, QStringLiteral("time of day ") +
+                                                              remote::quoted(end) + u' ')));
+        } else {
+            fault(durations && ends ? QStringLiteral("neither duration nor end is filled")
+                  : durations       ? QStringLiteral("duration is empty")
+                                    : QStringLiteral("end is empty"));
+        }
+    }
+
+    // The seconds of a time column's cell; nothing when it is empty or not a time, a fault then.
+    std::optional<int> time(Column column, const std::optional<QString>& cellText) {
+        const QString text = cell(cellText);
+        if (text.isEmpty()) return std::nullopt;
+        const remote::TimeArgument parsed = remote::parseTimeArgument(text);
+        if (!parsed.seconds)
+            fault(QStringLiteral("%1 %2 %3")
+                      .arg(ColumnNames[int(column)], remote::quoted(text),
+                           parserReason(parsed.error,
+                                        QStringLiteral("time ") + remote::quoted(text) + u' ')));
+        return parsed.seconds;
+    }
+
+    static QString cell(const std::optional<QString>& text) {
+        return text ? text->trimmed() : QString();
+    }
+
+    void fault(const QString& reason) {
+        m_faulty = true;
+        if (m_reasons) m_reasons->append(reason);
+    }
+
+    const SegmentCells& m_cells;
+    QStringList* m_reasons;
+    bool m_faulty = false;
+};
+
 class AgendaReader {
 public:
     // Starts from the faults the records were split with.
@@ -154,74 +235,27 @@ private:
                       .arg(m_columns.size()));
             return;
         }
-        Segment s;
-        if (has(Column::Title)) {
-            s.title = cell(Column::Title);
-            if (s.title.isEmpty()) fault(QStringLiteral("no title"));
-        }
-        readLength(s);
-        s.warning = time(Column::Warning);
-        s.caution = time(Column::Caution);
-        s.message = cell(Column::Message);
-        if (!s.message.isEmpty()) {
-            if (const QString why = countdown::messageFault(s.message); !why.isEmpty()) fault(why);
-        }
-        if (const QString then = cell(Column::Then); then.compare(u"go", Qt::CaseInsensitive) == 0)
-            s.then = Then::Go;
-        else if (!then.isEmpty() && then.compare(u"wait", Qt::CaseInsensitive) != 0)
-            fault(QStringLiteral("then %1 is not wait or go").arg(remote::quoted(then)));
-        s.note = cell(Column::Note);
+        const SegmentCells cells{cell(Column::Title),   cell(Column::Duration),
+                                 cell(Column::End),     cell(Column::Warning),
+                                 cell(Column::Caution), cell(Column::Message),
+                                 cell(Column::Then),    cell(Column::Note)};
+        QStringList reasons;
+        const std::optional<Segment> s = readSegment(cells, &reasons);
+        for (const QString& reason : reasons) fault(reason);
         for (qsizetype i = 0; i < m_columns.size(); ++i)
             if (m_columns[i] == Unnamed && !row.fields[i].trimmed().isEmpty())
                 fault(QStringLiteral("a value in column %1, which has no name").arg(i + 1));
-        if (m_faults.size() == faultsBefore) m_segments.append(s);
-    }
-
-    // The duration or the end, whichever of the two the row fills.
-    void readLength(Segment& s) {
-        const bool durations = has(Column::Duration), ends = has(Column::End);
-        if (!durations && !ends) return;  // a fault of the header
-        const QString duration = cell(Column::Duration), end = cell(Column::End);
-        if (!duration.isEmpty() && !end.isEmpty()) {
-            fault(QStringLiteral("both duration and end are filled"));
-        } else if (!duration.isEmpty()) {
-            s.duration = time(Column::Duration);
-        } else if (!end.isEmpty()) {
-            const remote::ClockArgument parsed = remote::parseClockArgument(end);
-            if (parsed.time)
-                s.end = *parsed.time;
-            else
-                fault(QStringLiteral("end %1 %2")
-                          .arg(remote::quoted(end),
-                               parserReason(parsed.error, QStringLiteral("time of day ") +
-                                                              remote::quoted(end) + u' ')));
-        } else {
-            fault(durations && ends ? QStringLiteral("neither duration nor end is filled")
-                  : durations       ? QStringLiteral("duration is empty")
-                                    : QStringLiteral("end is empty"));
-        }
-    }
-
-    // The seconds of a time column's cell; nothing when it is empty or not a time, a fault then.
-    std::optional<int> time(Column column) {
-        const QString text = cell(column);
-        if (text.isEmpty()) return std::nullopt;
-        const remote::TimeArgument parsed = remote::parseTimeArgument(text);
-        if (!parsed.seconds)
-            fault(QStringLiteral("%1 %2 %3")
-                      .arg(ColumnNames[int(column)], remote::quoted(text),
-                           parserReason(parsed.error,
-                                        QStringLiteral("time ") + remote::quoted(text) + u' ')));
-        return parsed.seconds;
+        if (s && m_faults.size() == faultsBefore) m_segments.append(*s);
     }
 
     bool has(Column column) const { return m_columns.contains(int(column)); }
 
-    // The current row's cell of the column, blanks around it taken off; empty when the header
+    // The current row's cell of the column, blanks around it taken off; nothing when the header
     // has no such column.
-    QString cell(Column column) const {
+    std::optional<QString> cell(Column column) const {
         const qsizetype i = m_columns.indexOf(int(column));
-        return i < 0 ? QString() : (*m_row)[i].trimmed();
+        if (i < 0) return std::nullopt;
+        return (*m_row)[i].trimmed();
     }
 
     void fault(const QString& reason) { m_faults.append({m_line, reason}); }
@@ -234,6 +268,10 @@ private:
 };
 
 }  // namespace
+
+std::optional<Segment> readSegment(const SegmentCells& cells, QStringList* reasons) {
+    return RowReader(cells, reasons).read();
+}
 
 std::optional<QList<Segment>> readAgenda(const QByteArray& bytes, const QString& fileName,
                                          QStringList* faults) {
