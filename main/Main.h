@@ -59,7 +59,7 @@ public:
     void loadSegment(const countdown::Segment& segment) override;
     void unloadSegment() override;
     // The agenda the menu, the keys and full screen show; none until set.
-    void setRundown(countdown::Rundown& rundown) { m_rundown = &rundown; }
+    void setRundown(countdown::Rundown& rundown);
     void setGoAfterEnd(std::function<void()> goAfterEnd) override {
         m_goAfterEnd = std::move(goAfterEnd);
     }
@@ -107,6 +107,15 @@ public:
     void mnuControlPanel_Click();
     // Opens the dialog that sets a time of day to count down to.
     void mnuCountTo_Click();
+    // The Agenda submenu. Open asks for a file and tells why one does not read; the others
+    // act on the agenda loaded.
+    void mnuAgendaOpen_Click();
+    void mnuAgendaEdit_Click();
+    void mnuAgendaClose_Click();
+    void mnuAgendaSegment_Click(int segment);  // from 0
+    void mnuAgendaNext_Click();
+    void mnuAgendaPrevious_Click();
+    void mnuAgendaReport_Click();
     void mnuExit_Click();
 
     // All three wait until what they show has closed. Tests put their own in place.
@@ -114,6 +123,10 @@ public:
     std::function<void()> ShowConsole;  // the console, modally
     // mnuMenu at a point of the screen, for the keyboard, which has no pointer to follow.
     std::function<void(const QPoint&)> PopupMenuAt;
+    // The agenda editor, modally; nothing, and its entry disabled, until one is put here.
+    std::function<void()> ShowAgendaEditor;
+    // The agenda file to open, asked of the user; empty when none was chosen.
+    std::function<QString()> ChooseAgendaFile;
 
     double Left() const;
     double Top() const;
@@ -154,6 +167,15 @@ public:
     QAction* sep11;
     QAction* mnuControlPanel;
     QAction* mnuCountTo;
+    // Rebuilt from the agenda each time it is about to show.
+    QMenu* mnuAgenda;
+    QAction* mnuAgendaOpen;
+    QAction* mnuAgendaEdit;
+    QAction* mnuAgendaClose;
+    QList<QAction*> mnuAgendaSegments;  // by title, the current one checked
+    QAction* mnuAgendaNext;
+    QAction* mnuAgendaPrevious;
+    QAction* mnuAgendaReport;
     QAction* sep12;
     QAction* mnuExit;
     // The message to the speaker: under the big time in full screen, and a window of its own
@@ -226,6 +248,8 @@ private:
     countdown::Stage StageOf(int remaining) const;
     // The menu's marks from the state, after the settings were read.
     void MarkSignals();
+    // The Agenda submenu's segments and what may be chosen, from the agenda as it stands.
+    void MarkAgenda();
 
     const WallClock& m_clock;
     countdown::State m_stoppedAs = countdown::State::Ready;

@@ -1,16 +1,21 @@
-// The pop-up menu: the window's options, the console, the time of day to count to and Exit. Every
-// option is written to Timer.ini as soon as it changes, so it survives a crash.
+// The pop-up menu: the window's options, the console, the time of day to count to, the agenda and
+// Exit. Every option is written to Timer.ini as soon as it changes, so it survives a crash.
 #include "console/Prefs.h"
+#include "forms/MessageBox.h"
 #include "global/mGlobal.h"
 #include "main/CountToDialog.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
+#include "main/Rundown.h"
 #include "settings/ValueForms.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 
 using mGlobal::SettingsFile;
@@ -71,6 +76,16 @@ void Main::BuildMenu() {
     sep11 = mnuMenu->addSeparator();
     mnuControlPanel = mnuMenu->addAction(QStringLiteral("Control Panel"));
     mnuCountTo = mnuMenu->addAction(QStringLiteral("Count to a time of day…"));
+    mnuAgenda = mnuMenu->addMenu(QStringLiteral("Agenda"));
+    mnuAgendaOpen = mnuAgenda->addAction(QStringLiteral("Open…"));
+    mnuAgendaEdit = mnuAgenda->addAction(QStringLiteral("Edit…"));
+    mnuAgendaClose = mnuAgenda->addAction(QStringLiteral("Close agenda"));
+    mnuAgenda->addSeparator();
+    // The segments go here, before this separator, each time the submenu shows.
+    mnuAgenda->addSeparator();
+    mnuAgendaNext = mnuAgenda->addAction(QStringLiteral("Next"));
+    mnuAgendaPrevious = mnuAgenda->addAction(QStringLiteral("Previous"));
+    mnuAgendaReport = mnuAgenda->addAction(QStringLiteral("Save report"));
     sep12 = mnuMenu->addSeparator();
     mnuExit = mnuMenu->addAction(QStringLiteral("Exit"));
 
@@ -91,10 +106,24 @@ void Main::BuildMenu() {
                 [this, i] { mnuStripSize_Click(settings::StripScales[i]); });
     connect(mnuControlPanel, &QAction::triggered, this, &Main::mnuControlPanel_Click);
     connect(mnuCountTo, &QAction::triggered, this, &Main::mnuCountTo_Click);
+    connect(mnuAgenda, &QMenu::aboutToShow, this, &Main::MarkAgenda);
+    connect(mnuAgendaOpen, &QAction::triggered, this, &Main::mnuAgendaOpen_Click);
+    connect(mnuAgendaEdit, &QAction::triggered, this, &Main::mnuAgendaEdit_Click);
+    connect(mnuAgendaClose, &QAction::triggered, this, &Main::mnuAgendaClose_Click);
+    connect(mnuAgendaNext, &QAction::triggered, this, &Main::mnuAgendaNext_Click);
+    connect(mnuAgendaPrevious, &QAction::triggered, this, &Main::mnuAgendaPrevious_Click);
+    connect(mnuAgendaReport, &QAction::triggered, this, &Main::mnuAgendaReport_Click);
     connect(mnuExit, &QAction::triggered, this, &Main::mnuExit_Click);
 
     PopupMenu = [this] { mnuMenu->exec(QCursor::pos()); };
     ShowConsole = [this] { Prefs::Show(this, [this] { UpdateTime(); }); };
+    ChooseAgendaFile = [this] {
+        const QString loaded = m_rundown ? m_rundown->file() : QString();
+        const QString folder = loaded.isEmpty() ? QDir::homePath() : QFileInfo(loaded).path();
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Open agenda"), folder,
+                                            QStringLiteral("Agenda (*.csv);;All files (*)"));
+    };
+    MarkAgenda();
 }
 
 // A checkable entry has toggled its own mark by the time it is triggered; the flags follow
@@ -179,6 +208,80 @@ void Main::mnuControlPanel_Click() {
 void Main::mnuCountTo_Click() {
     const QTime now = QDateTime::fromMSecsSinceEpoch(m_clock.EpochMs(), m_clock.Zone()).time();
     withOnTopLifted(*this, [&] { countdown::CountToDialog(*this, now, this).exec(); });
+}
+
+void Main::MarkAgenda() {
+    const bool loaded = m_rundown && m_rundown->isLoaded();
+    qDeleteAll(mnuAgendaSegments);
+    mnuAgendaSegments.clear();
+    const QList<QAction*> entries = mnuAgenda->actions();
+    // The second separator, after Close agenda's.
+    QAction* const segmentsEnd = entries[entries.indexOf(mnuAgendaNext) - 1];
+    const int current = loaded ? m_rundown->current() : -1;
+    const QList<countdown::RundownSegment> segments =
+        loaded ? m_rundown->segments() : QList<countdown::RundownSegment>();
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        // The title is the file's text: an ampersand in it is not a mnemonic.
+        QString title = segments[i].title;
+        auto* entry = new QAction(title.replace(QLatin1Char('&'), QStringLiteral("&&")), mnuAgenda);
+        entry->setCheckable(true);
+        entry->setChecked(i == current);
+        connect(entry, &QAction::triggered, this, [this, i] { mnuAgendaSegment_Click(int(i)); });
+        mnuAgenda->insertAction(segmentsEnd, entry);
+        mnuAgendaSegments << entry;
+    }
+    mnuAgendaEdit->setEnabled(loaded && bool(ShowAgendaEditor));
+    mnuAgendaClose->setEnabled(loaded);
+    mnuAgendaNext->setEnabled(loaded && current + 1 < segments.size());
+    mnuAgendaPrevious->setEnabled(loaded && current > 0);
+    mnuAgendaReport->setEnabled(loaded);
+}
+
+void Main::mnuAgendaOpen_Click() {
+    if (!m_rundown) return;
+    QString path;
+    withOnTopLifted(*this, [&] { path = ChooseAgendaFile(); });
+    if (path.isEmpty()) return;
+    QStringList faults;
+    if (m_rundown->load(path, &faults)) return;
+    withOnTopLifted(*this, [&] {
+        forms::MsgBox(this, {faults.join(QLatin1Char('\n')), QStringLiteral("Agenda"),
+                             forms::Message::Icon::Exclamation});
+    });
+}
+
+void Main::mnuAgendaEdit_Click() {
+    if (!m_rundown || !m_rundown->isLoaded() || !ShowAgendaEditor) return;
+    withOnTopLifted(*this, ShowAgendaEditor);
+}
+
+void Main::mnuAgendaClose_Click() {
+    if (m_rundown) m_rundown->close();
+}
+
+void Main::mnuAgendaSegment_Click(int segment) {
+    // The list is rebuilt each time it shows, so the segment is in the agenda.
+    if (m_rundown) m_rundown->goTo(segment, nullptr);
+}
+
+void Main::mnuAgendaNext_Click() {
+    if (m_rundown) m_rundown->next();
+}
+
+void Main::mnuAgendaPrevious_Click() {
+    if (m_rundown) m_rundown->previous();
+}
+
+void Main::mnuAgendaReport_Click() {
+    if (!m_rundown || !m_rundown->isLoaded()) return;
+    QString error;
+    const std::optional<QString> path = m_rundown->saveReport(&error);
+    const forms::Message message =
+        path ? forms::Message{QStringLiteral("The report was written to %1").arg(*path),
+                              QStringLiteral("Agenda"), forms::Message::Icon::Information}
+             : forms::Message{QStringLiteral("The report was not written: %1").arg(error),
+                              QStringLiteral("Agenda"), forms::Message::Icon::Exclamation};
+    withOnTopLifted(*this, [&] { forms::MsgBox(this, message); });
 }
 
 void Main::mnuExit_Click() {

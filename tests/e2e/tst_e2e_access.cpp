@@ -320,10 +320,10 @@ private slots:
         QCOMPARE(desktop.savedKey("IsFullScreen"), "False");
     }
 
-    // Shift+F10 and Control Panel, two entries above Exit, open the console, whose every
+    // Shift+F10 and Control Panel, three entries above Exit, open the console, whose every
     // field, group, button and link a reader can name; Cancel by its action closes it.
     void consoleByItsNames() {
-        QVERIFY(chooseFromMenu("shift+F10", {"Up", "Up", "Up", "Return"}));
+        QVERIFY(chooseFromMenu("shift+F10", {"Up", "Up", "Up", "Up", "Return"}));
         Node console;
         QTRY_VERIFY_WITH_TIMEOUT(!(console = window(" Timer Console")).isNull(), 10000);
         QCOMPARE(reader.role(console), "dialog");
@@ -353,13 +353,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window(" Timer Console").isNull(), 10000);
     }
 
-    // The Menu key and the entry above Exit open a dialog whose field a reader names and
+    // The Menu key and the entry above Agenda open a dialog whose field a reader names and
     // which has the focus; the hours and minutes typed and Enter start the countdown to
     // that time, as --status tells.
     void countToATimeByKeys() {
         const QTime later = QTime::currentTime().addSecs(2 * 3600);
         const QTime end(later.hour(), later.minute());
-        QVERIFY(chooseFromMenu("Menu", {"Up", "Up", "Return"}));
+        QVERIFY(chooseFromMenu("Menu", {"Up", "Up", "Up", "Return"}));
         Node dialog;
         QTRY_VERIFY_WITH_TIMEOUT(!(dialog = window("Count to a time of day")).isNull(), 10000);
         QCOMPARE(reader.role(dialog), "dialog");

@@ -262,7 +262,7 @@ private slots:
     void exitFromTheMenuWritesThePlace() {
         QVERIFY(startAt({100, 200}, "IsSticky=False\r\n"));
         QVERIFY(drag({180, 212}, {330, 252}));
-        QVERIFY(chooseFromMenu({330, 252}, 10));
+        QVERIFY(chooseFromMenu({330, 252}, 11));
         QVERIFY(desktop.program.waitForFinished(10000));
         QCOMPARE(desktop.program.exitCode(), 0);
         QCOMPARE(desktop.savedKey("Left"), QString("3750"));

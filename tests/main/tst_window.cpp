@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(entries,
                  QStringList({"[ ] Always on top", "[ ] Full Screen mode", "[ ] Sticky",
                               "[ ] Shhhhh!", "[ ] Count past zero", "Signals", "Strip size", "-",
-                              "Control Panel", "Count to a time of day…", "-", "Exit"}));
+                              "Control Panel", "Count to a time of day…", "Agenda", "-", "Exit"}));
     }
 
     // Each choice is in the file as soon as it is made, and the mark always shows the flag.
