@@ -3,6 +3,8 @@
 #include "remote/CommandLine.h"
 #include "remote/TimeArgument.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -12,15 +14,18 @@ QString described(const remote::CommandLine& c) {
     if (!c.error.isEmpty()) {
         // Nothing else may hold beside an error, or a caller could act on half of it.
         if (c.help || c.version || c.check || c.status || c.time || c.until ||
-            !c.actions.isEmpty() || !c.additions.isEmpty() || c.web)
+            !c.actions.isEmpty() || !c.additions.isEmpty() || c.web || c.agenda || c.segment ||
+            c.report)
             return "error with more: " + c.error;
         return "error: " + c.error;
     }
-    static const char* names[] = {"go", "pause", "reset", "console", "exit"};
+    static const char* names[] = {"go", "pause", "reset", "console", "exit", "next", "previous"};
     QStringList parts;
     if (c.help) parts << "help";
     if (c.version) parts << "version";
     if (c.check) parts << "check";
+    if (c.agenda) parts << "agenda=" + *c.agenda;
+    if (c.segment) parts << QString("segment=%1").arg(*c.segment);
     if (c.time) parts << QString("time=%1").arg(*c.time);
     if (c.until) parts << "until=" + c.until->toString("HH:mm:ss");
     for (const auto action : c.actions) parts << names[int(action)];
@@ -28,6 +33,7 @@ QString described(const remote::CommandLine& c) {
     if (c.message) parts << "message=" + *c.message;
     if (c.flash) parts << "flash";
     if (c.status) parts << "status";
+    if (c.report) parts << "report";
     if (c.web)
         parts << QString("web%1%2")
                      .arg(c.webPort ? QString("=%1").arg(*c.webPort) : QString())
@@ -244,6 +250,47 @@ private slots:
             << QStringList{"--", "--web=80"} << "error: time \"--web=80\" is negative";
     }
 
+    // The agenda's path goes on absolute, for a timer whose working folder is another; moves
+    // are actions in the order given, a segment is a number from 1.
+    void agendaOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString here = QDir::currentPath();
+        QTest::newRow("relative file")
+            << QStringList{"--agenda=talks.csv"} << "agenda=" + here + "/talks.csv";
+        QTest::newRow("file up a folder, as a separate value")
+            << QStringList{"--agenda", "../x/talks.csv", "--go"}
+            << "agenda=" + QFileInfo(here + "/../x/talks.csv").absoluteFilePath() + " go";
+        QTest::newRow("absolute file")
+            << QStringList{"--agenda=/tmp/a b.csv"} << "agenda=/tmp/a b.csv";
+        QTest::newRow("moves in the order given")
+            << QStringList{"--next", "--go", "--previous", "--next"} << "next go previous next";
+        QTest::newRow("segment") << QStringList{"--segment=3", "--go"} << "segment=3 go";
+        QTest::newRow("segment, leading zero") << QStringList{"--segment", "02"} << "segment=2";
+        QTest::newRow("report with status")
+            << QStringList{"--report", "--status"} << "status report";
+        QTest::newRow("no file") << QStringList{"--agenda="}
+                                 << "error: the agenda file's name is empty";
+        QTest::newRow("no value") << QStringList{"--segment"}
+                                  << "error: missing value after '--segment'";
+        for (const char* n : {"0", "-1", "", "two", "1.5", "99999999999"})
+            QTest::addRow("segment \"%s\"", n)
+                << QStringList{QString("--segment=") + n}
+                << QString(
+                       "error: segment \"%1\" is not a segment's number; give 1 for the "
+                       "first")
+                       .arg(n);
+    }
+    void agendaOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        arguments.prepend("vandrelix-timer");
+        const remote::CommandLine c = remote::parseCommandLine(arguments);
+        QCOMPARE(described(c), expected);
+        // Only the report, as the status, asks nothing of a timer that would start one.
+        QCOMPARE(c.asksATimer(), c.error.isEmpty() && !c.report);
+    }
+
     // --add takes the time forms with a sign; each amount goes after the actions.
     void additions_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -302,7 +349,8 @@ private slots:
         const QString help = remote::helpText();
         for (const char* option :
              {"--help", "--version", "--go", "--pause", "--reset", "--console", "--exit",
-              "--status", "[time]", "1h30m", "--web", "--web-lan", "--add", "--check"})
+              "--status", "[time]", "1h30m", "--web", "--web-lan", "--add", "--check", "--agenda",
+              "--next", "--previous", "--segment", "--report"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,23 @@ using mGlobal::State;
 
 class ControlTest : public QObject, ControlledTimer {
     Q_OBJECT
+
+    // Two segments alike on the clock, so only the agenda tells them apart.
+    static constexpr char Talks[] =
+        "title,duration\r\nWelcome,2\r\nQuestions,2\r\n\"Close, thanks\",1:00\r\n";
+
+    QString writeAgenda(const QTemporaryDir& folder, const char* name, const QByteArray& csv) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size()) return {};
+        return path;
+    }
+
+    QStringList agendaProperties() const {
+        return {
+            control->property("Segment").toString(), control->property("SegmentCount").toString(),
+            control->property("SegmentTitle").toString(), control->property("Agenda").toString()};
+    }
 
     static QList<Prefs*> consoles() {
         QList<Prefs*> open;
@@ -263,6 +281,122 @@ private slots:
         QVERIFY(lines);
         QCOMPARE(*lines, status);
         if (steps >= 0) QCOMPARE(heard.last(), properties());
+    }
+
+    // Each method moves the agenda as the window's would; the properties follow, numbered from
+    // 1, and a listener reading them at each announcement is never left behind, even where the
+    // clock shows the same.
+    void agendaThroughTheControl() {
+        QTemporaryDir folder;
+        const QString path = writeAgenda(folder, "talks.csv", Talks);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(agendaProperties(), (QStringList{"0", "0", "", ""}));
+        QList<QStringList> heard;
+        connect(control.get(), &remote::TimerControl::Changed, this,
+                [&] { heard << agendaProperties(); });
+
+        control->LoadAgenda(path);
+        QCOMPARE(agendaProperties(), (QStringList{"1", "3", "Welcome", path}));
+        QCOMPARE(heard.last(), agendaProperties());
+        QCOMPARE(shown(), "ready 0:02:00");
+        control->Next();
+        QCOMPARE(agendaProperties(), (QStringList{"2", "3", "Questions", path}));
+        QCOMPARE(heard.last(), agendaProperties());
+        control->GoToSegment(3);
+        QCOMPARE(control->segmentTitle(), "Close, thanks");
+        control->Next();  // past the last: nothing
+        control->GoToSegment(4);
+        control->GoToSegment(0);
+        QCOMPARE(control->segment(), 3);
+        control->Previous();
+        QCOMPARE(control->segment(), 2);
+        QCOMPARE(heard.last(), agendaProperties());
+
+        control->Go();
+        step();
+        const QStringList report = control->Report().split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(report.size(), 2);
+        QVERIFY2(report[1].startsWith("Questions,0:02:00,10:00:00,"), qPrintable(report[1]));
+
+        control->CloseAgenda();
+        QCOMPARE(agendaProperties(), (QStringList{"0", "0", "", ""}));
+        QCOMPARE(heard.last(), agendaProperties());
+        QCOMPARE(control->Report(), QString());
+        QCOMPARE(shown(), "ready 0:00:03");
+    }
+
+    // A path the timer cannot take as the caller meant it, or a file that does not read,
+    // changes nothing: the agenda loaded stays, and why is said under vandrelix.bus, each
+    // fault on a line as the bus caller gets them.
+    void refusedAgendaChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("relative path")
+            << "" << QByteArray(Talks)
+            << "the agenda file \"talks.csv\" is not given with its full path";
+        QTest::newRow("two faults") << "bad.csv" << QByteArray("title,duration\nA,soon\n,5\n")
+                                    << "bad.csv:2: duration \"soon\" is not a time\n"
+                                       "bad.csv:3: no title";
+        QTest::newRow("no such file") << "gone.csv" << QByteArray() << "";
+    }
+    void refusedAgendaChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, why);
+        QTemporaryDir folder;
+        const QString loaded = writeAgenda(folder, "first.csv", "title,duration\nOnly,4\n");
+        control->LoadAgenda(loaded);
+        const QStringList before = agendaProperties();
+        QCOMPARE(before[0], "1");
+
+        QString path = "talks.csv";
+        if (!name.isEmpty())
+            path =
+                csv.isEmpty() ? folder.filePath(name) : writeAgenda(folder, qPrintable(name), csv);
+        LogCapture log("vandrelix.bus", "vandrelix.bus.debug=true");
+        control->LoadAgenda(path);
+        QCOMPARE(agendaProperties(), before);
+        QCOMPARE(shown(), "ready 0:04:00");
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines()[0].startsWith("vandrelix.bus: LoadAgenda refused: "),
+                 qPrintable(log.lines()[0]));
+        if (!why.isEmpty()) QCOMPARE(log.lines()[0], "vandrelix.bus: LoadAgenda refused: " + why);
+    }
+
+    // --status tells the segment after the stage and before the message; with no agenda it
+    // adds nothing (the other cases above).
+    void statusTellsTheSegment_data() {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("status");
+        QTest::newRow("first, ready")
+            << 1 << -1 << QStringList{"ready 0:02:00", "segment 1/3 Welcome"};
+        QTest::newRow("second, in the warning, with a message")
+            << 2 << 61
+            << QStringList{"running 0:00:59", "stage warning", "segment 2/3 Questions",
+                           "message Louder"};
+    }
+    void statusTellsTheSegment() {
+        QFETCH(int, segment);
+        QFETCH(int, steps);
+        QFETCH(QStringList, status);
+        close();
+        open("[Settings]\r\nSetTime=0:05:00\r\nWarnTime=0:01:00\r\n");
+        QTemporaryDir folder;
+        control->LoadAgenda(writeAgenda(folder, "talks.csv", Talks));
+        control->GoToSegment(segment);
+        if (steps >= 0) {
+            control->Go();
+            control->ShowMessage("Louder", false);
+        }
+        for (int i = 0; i < steps; ++i) step();
+        const auto lines = remote::statusLines([this](const char* name) {
+            const QVariant value = control->property(name);
+            return value.isValid() ? std::optional(value.toString()) : std::nullopt;
+        });
+        QVERIFY(lines);
+        QCOMPARE(*lines, status);
     }
 
     void consoleSaveKeepsThePause() {
