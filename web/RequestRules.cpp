@@ -36,6 +36,10 @@ constexpr std::array Paths = {
     Path{"/message", Route::Message, Method::Post, Access::Messages},
     Path{"/message/hide", Route::HideMessage, Method::Post, Access::Messages},
     Path{"/messages", Route::StockMessages, Method::Get, Access::Messages},
+    Path{"/agenda", Route::Agenda, Method::Get, Access::Anyone},
+    Path{"/next", Route::Next, Method::Post, Access::Control},
+    Path{"/previous", Route::Previous, Method::Post, Access::Control},
+    Path{"/segment", Route::Segment, Method::Post, Access::Control},
 };
 
 Verdict refuse(int status, const QByteArray& reason, Route route = Route::Page) {
@@ -59,6 +63,19 @@ std::optional<int> secondsOf(const QByteArray& query) {
     const int seconds = digits.toInt(&ok);
     if (!ok) return std::nullopt;
     return seconds;
+}
+
+// "n=N" and nothing else, N from 1 with no sign; whether the agenda has it is the agenda's to say.
+std::optional<int> segmentOf(const QByteArray& query) {
+    static const QByteArray name = "n=";
+    if (!query.startsWith(name)) return std::nullopt;
+    const QByteArray digits = query.mid(name.size());
+    if (digits.isEmpty() || digits.size() > 9) return std::nullopt;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    const int n = digits.toInt();
+    if (n < 1) return std::nullopt;
+    return n;
 }
 
 // Nothing, "flash=1" or "flash=0".
@@ -158,6 +175,13 @@ Verdict judge(const Request& request, const Rules& rules) {
         const remote::ClockArgument clock = remote::parseClockArgument(*text);
         if (!clock.time) return refuse(400, clock.error.toUtf8(), found->route);
         allowed.clock = *clock.time;
+    }
+    if (found->route == Route::Segment) {
+        const auto n = segmentOf(request.query);
+        if (!n)
+            return refuse(400, "give the segment to make ready as /segment?n=N, from 1",
+                          found->route);
+        allowed.segment = *n;
     }
     if (found->route == Route::Message) {
         const auto flash = flashOf(request.query);

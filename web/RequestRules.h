@@ -10,7 +10,8 @@
 // the page, the state and the live stream are for anyone who can reach the server; GO,
 // PAUSE, RESET, a change of the remaining time and a time of day to count to need the run's
 // control token, and /token says whether a page holds it; a message to the speaker, its
-// hiding and the stock messages take the control token or the message token; nothing is
+// hiding and the stock messages take the control token or the message token; the agenda is
+// for anyone, and its next, previous or chosen segment takes the control token; nothing is
 // offered to other origins.
 namespace web {
 
@@ -26,7 +27,11 @@ enum class Route {
     Token,
     Message,
     HideMessage,
-    StockMessages
+    StockMessages,
+    Agenda,
+    Next,
+    Previous,
+    Segment
 };
 
 struct Request {
@@ -36,7 +41,8 @@ struct Request {
     QByteArray origin;         // the Origin header, empty when missing
     QByteArray authorization;  // the Authorization header
     bool upgrade = false;      // asks to leave HTTP, as a WebSocket does
-    QByteArray query = {};     // after the '?', as sent; only /add, /until and /message read it
+    QByteArray query =
+        {};  // after the '?', as sent; only /add, /until, /message and /segment read it
     // The Content-Type header, empty when missing; only /message reads it.
     QByteArray contentType = {};
 };
@@ -49,6 +55,7 @@ struct Verdict {
     int seconds = 0;     // for /add, the signed amount its query gives
     QTime clock = {};    // for /until, the time of day its query gives
     bool flash = false;  // for /message, whether its query asks for a flash
+    int segment = 0;     // for /segment, the segment its query gives, from 1
 };
 
 struct Rules {

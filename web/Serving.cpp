@@ -64,7 +64,7 @@ Serving::~Serving() = default;
 
 QString Serving::serve(int port, bool lan, QString& error) {
     if (!m_server) {
-        m_server = std::make_unique<WebServer>(m_face, m_control);
+        m_server = std::make_unique<WebServer>(m_face, m_control, m_rundown);
         m_server->setStockMessages(m_stockMessages);
     }
     const bool there = m_server->isServing() && m_server->port() == port && m_server->lan() == lan;

@@ -1,7 +1,9 @@
 #include "web/TimerView.h"
 
 #include "main/CountdownFace.h"
+#include "main/Rundown.h"
 #include "settings/ValueForms.h"
+#include "web/AgendaView.h"
 
 namespace web {
 
@@ -17,10 +19,20 @@ QJsonObject TimerView::toJson() const {
         json.insert("messageDismissed", messageDismissed);
         if (messageFlashes) json.insert("messageFlash", true);
     }
+    if (segment > 0) {
+        json.insert("segment", segment);
+        json.insert("segmentCount", segmentCount);
+        json.insert("segmentTitle", segmentTitle);
+        json.insert("overUnder", overUnder);
+        if (!segmentActual.isEmpty()) {
+            json.insert("segmentActual", segmentActual);
+            json.insert("segmentOverUnder", segmentOverUnder);
+        }
+    }
     return json;
 }
 
-TimerView viewOf(const countdown::Face& face) {
+TimerView viewOf(const countdown::Face& face, const countdown::Rundown& rundown) {
     TimerView v;
     v.state = countdown::stateName(face.state());
     v.remaining = settings::formatTime(face.remainingTime());
@@ -38,6 +50,19 @@ TimerView viewOf(const countdown::Face& face) {
     v.messageFlashes = face.messageFlashes();
     if (const auto dismissed = face.messageDismissed())
         v.messageDismissed = dismissed->toString(u"HH:mm:ss");
+    const int current = rundown.current();
+    const QList<countdown::RundownSegment> segments = rundown.segments();
+    if (!rundown.isLoaded() || current < 0 || current >= segments.size()) return v;
+    v.segment = current + 1;
+    v.segmentCount = int(segments.size());
+    v.segmentTitle = segments[current].title;
+    v.overUnder = signedTime(rundown.overUnder());
+    const QList<countdown::RundownRun> runs = rundown.runs();
+    if (!runs.isEmpty() && runs.last().segment == current && !runs.last().ended) {
+        const qint64 now = rundown.now();
+        v.segmentActual = settings::formatTime(runs.last().actual(now));
+        v.segmentOverUnder = signedTime(runs.last().overUnder(now));
+    }
     return v;
 }
 

@@ -6,7 +6,8 @@
 
 namespace countdown {
 class Face;
-}
+class Rundown;
+}  // namespace countdown
 
 // The timer as the page shows it: the window's time label, its colour, stage and flash, the
 // clock, and the message to the speaker.
@@ -32,11 +33,20 @@ struct TimerView {
     QString message;
     QString messageDismissed;     // HH:MM:SS local, when the speaker dismissed it; empty until then
     bool messageFlashes = false;  // told only while true
+    // While an agenda is loaded: the segment the countdown is, from 1 (0, and the rest left
+    // out, with none), how many there are, its title and the agenda's over or under so far;
+    // while that segment runs, its actual time and over or under as they stand.
+    int segment = 0;
+    int segmentCount = 0;
+    QString segmentTitle;
+    QString overUnder;
+    QString segmentActual;
+    QString segmentOverUnder;
 
     QJsonObject toJson() const;
     bool operator==(const TimerView&) const = default;
 };
 
-TimerView viewOf(const countdown::Face& face);
+TimerView viewOf(const countdown::Face& face, const countdown::Rundown& rundown);
 
 }  // namespace web

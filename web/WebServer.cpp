@@ -1,7 +1,9 @@
 #include "web/WebServer.h"
 
 #include "main/CountdownFace.h"
+#include "main/Rundown.h"
 #include "remote/TimerControl.h"
+#include "web/AgendaView.h"
 #include "web/ControlToken.h"
 #include "web/MessageText.h"
 #include "web/WebLog.h"
@@ -71,15 +73,24 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 
 }  // namespace
 
-WebServer::WebServer(countdown::Face& face, remote::TimerControl& control, const Limits& limits,
-                     QObject* parent)
-    : QAbstractHttpServer(parent), m_face(face), m_control(control), m_limits(limits) {
+WebServer::WebServer(countdown::Face& face, remote::TimerControl& control,
+                     countdown::Rundown& rundown, const Limits& limits, QObject* parent)
+    : QAbstractHttpServer(parent),
+      m_face(face),
+      m_control(control),
+      m_rundown(rundown),
+      m_limits(limits) {
     quietQtHttpServer();
     const Tokens tokens = newTokens();
     m_rules.token = tokens.control;
     m_rules.messageToken = tokens.message;
     face.onChange(this, [this] { faceChanged(); });
-    m_lastView = viewOf(m_face);
+    // A segment made ready may leave the face as it was; its number and title are news still.
+    rundown.onChange(this, [this] {
+        faceChanged();
+        rundownChanged();
+    });
+    m_lastView = viewOf(m_face, m_rundown);
     // A comment now and then shows a viewer that went away without a word, and keeps the
     // connections of the way open.
     m_heartbeat.setInterval(15000);
@@ -191,12 +202,23 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                    "application/json");
             return true;
         }
+        case Route::Agenda:
+            if (!m_rundown.isLoaded())
+                answer(request, socket, 404, "no agenda is loaded\n", "text/plain; charset=utf-8");
+            else
+                answer(request, socket, 200, agendaEvent(), "application/json");
+            return true;
+        case Route::Next:
+        case Route::Previous:
+        case Route::Segment:
+            if (!step(request, socket, verdict.route, verdict.segment)) return true;
+            break;
         case Route::State:
             break;
     }
     // The clicks may have let events run, this socket's among them; it may be gone.
     if (socket->state() == QAbstractSocket::ConnectedState)
-        answer(request, socket, 200, json(viewOf(m_face)), "application/json");
+        answer(request, socket, 200, json(viewOf(m_face, m_rundown)), "application/json");
     return true;
 }
 
@@ -206,6 +228,29 @@ bool WebServer::showMessage(const QHttpServerRequest& request, QTcpSocket* socke
     if (text && m_face.showMessage(*text, flash, &error)) return true;
     answer(request, socket, 400, error.toUtf8() + '\n', "text/plain; charset=utf-8");
     return false;
+}
+
+bool WebServer::step(const QHttpServerRequest& request, QTcpSocket* socket, Route route,
+                     int segment) {
+    QString error;
+    if (!m_rundown.isLoaded()) {
+        error = QStringLiteral("no agenda is loaded");
+    } else if (route == Route::Next) {
+        m_rundown.next();
+        return true;
+    } else if (route == Route::Previous) {
+        m_rundown.previous();
+        return true;
+    } else if (m_rundown.goTo(segment - 1, &error)) {
+        return true;
+    }
+    answer(request, socket, m_rundown.isLoaded() ? 400 : 409, error.toUtf8() + '\n',
+           "text/plain; charset=utf-8");
+    return false;
+}
+
+QByteArray WebServer::agendaEvent() const {
+    return QJsonDocument(agendaJson(m_rundown)).toJson(QJsonDocument::Compact);
 }
 
 void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -260,10 +305,12 @@ void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket
     responder.writeHeader("Content-Type", "text/event-stream; charset=utf-8");
     // The first event is the state as it stands; a browser that loses the stream tries again
     // after a second.
-    responder.writeBody("retry: 1000\ndata: " + json(viewOf(m_face)) + "\n\n");
+    QByteArray first = "retry: 1000\ndata: " + json(viewOf(m_face, m_rundown)) + "\n\n";
+    if (m_rundown.isLoaded()) first += "event: agenda\ndata: " + agendaEvent() + "\n\n";
+    responder.writeBody(first);
     socket->flush();
     m_viewers << socket;
-    m_lastView = viewOf(m_face);
+    m_lastView = viewOf(m_face, m_rundown);
 }
 
 void WebServer::faceChanged() {
@@ -282,9 +329,22 @@ void WebServer::faceChanged() {
     });
 }
 
+void WebServer::rundownChanged() {
+    // A change comes with the face's own; the agenda goes out once they are all made.
+    if (m_agendaPending) return;
+    m_agendaPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_agendaPending = false;
+        if (m_viewers.isEmpty()) return;
+        // With no agenda, "null" tells the page to put its rundown away.
+        sendToViewers("event: agenda\ndata: " +
+                      (m_rundown.isLoaded() ? agendaEvent() : QByteArray("null")) + "\n\n");
+    });
+}
+
 void WebServer::publish() {
     if (m_viewers.isEmpty()) return;
-    const TimerView view = viewOf(m_face);
+    const TimerView view = viewOf(m_face, m_rundown);
     if (view == m_lastView) return;
     m_lastView = view;
     sendToViewers("data: " + json(view) + "\n\n");

@@ -16,7 +16,8 @@ class QTcpSocket;
 
 namespace countdown {
 class Face;
-}
+class Rundown;
+}  // namespace countdown
 namespace remote {
 class TimerControl;
 }
@@ -27,16 +28,18 @@ namespace web {
 // of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET, a change of the
 // remaining time and a time of day to count to for holders of the control token, as the
 // remote control does them; whether a token is the one, for the page to know whether to
-// offer its buttons; and messages to the speaker, and the stock ones, for holders of either
-// token.
+// offer its buttons; messages to the speaker, and the stock ones, for holders of either
+// token; and the agenda's rundown, with its next, previous or chosen segment for holders of
+// the control token. The live stream tells the agenda too, as an "agenda" event, whenever it
+// changes.
 class WebServer : public QAbstractHttpServer {
     Q_OBJECT
 
 public:
     static constexpr int MostViewers = 64;
 
-    WebServer(countdown::Face& face, remote::TimerControl& control, const Limits& limits = {},
-              QObject* parent = nullptr);
+    WebServer(countdown::Face& face, remote::TimerControl& control, countdown::Rundown& rundown,
+              const Limits& limits = {}, QObject* parent = nullptr);
 
     // Starts listening, on the loopback address or, with lan, on every interface; port 0
     // takes any free port. Serving already, moves there. Gives the reason when the port
@@ -65,11 +68,16 @@ private:
     bool showMessage(const QHttpServerRequest& request, QTcpSocket* socket, bool flash);
     void openStream(const QHttpServerRequest& request, QTcpSocket* socket);
     void faceChanged();
+    void rundownChanged();
     void publish();
+    // Makes the segment ready, or answers why not; true when it did.
+    bool step(const QHttpServerRequest& request, QTcpSocket* socket, Route route, int segment);
+    QByteArray agendaEvent() const;
     void sendToViewers(const QByteArray& event);
 
     countdown::Face& m_face;
     remote::TimerControl& m_control;
+    countdown::Rundown& m_rundown;
     const Limits m_limits;
     Rules m_rules;
     Listener* m_listener = nullptr;
@@ -78,6 +86,7 @@ private:
     TimerView m_lastView;
     QTimer m_heartbeat;
     bool m_publishPending = false;
+    bool m_agendaPending = false;
 };
 
 }  // namespace web

@@ -107,7 +107,9 @@ void checkRules(FuzzedDataProvider& in) {
     }
     const bool control = v.route == web::Route::Go || v.route == web::Route::Pause ||
                          v.route == web::Route::Reset || v.route == web::Route::Add ||
-                         v.route == web::Route::Until || v.route == web::Route::Token;
+                         v.route == web::Route::Until || v.route == web::Route::Token ||
+                         v.route == web::Route::Next || v.route == web::Route::Previous ||
+                         v.route == web::Route::Segment;
     if (control && request.authorization != "Bearer " + Token)
         fault("a control route ran, or a token was called right, without the token");
     const bool messages = v.route == web::Route::Message || v.route == web::Route::HideMessage ||

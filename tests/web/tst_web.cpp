@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -37,7 +38,7 @@ class WebServerTest : public QObject, ControlledTimer {
     quint16 port() const { return server->port(); }
 
     bool serve(const web::Limits& limits = {}) {
-        server = std::make_unique<web::WebServer>(*form, *control, limits);
+        server = std::make_unique<web::WebServer>(*form, *control, *agenda, limits);
         return server->start(0, false, nullptr);
     }
 
@@ -50,6 +51,43 @@ class WebServerTest : public QObject, ControlledTimer {
 
     QJsonObject state() {
         return QJsonDocument::fromJson(exchange(request("GET", "/state", port())).body).object();
+    }
+
+    // Three segments, the first short enough to run past in a few steps.
+    QTemporaryDir agendaFolder;
+    void loadAgenda() {
+        const QString path = agendaFolder.filePath("talks.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "title,duration,note\nWelcome,0:00:02,<b>Doors</b> open\nTalk,0:00:05,\n"
+            "Close,0:00:03,Thanks\n");
+        file.close();
+        QStringList faults;
+        QVERIFY2(agenda->load(path, &faults), qPrintable(faults.join('\n')));
+    }
+
+    QByteArray bearer() const { return "Authorization: Bearer " + server->token() + "\r\n"; }
+
+    // The data of each agenda event a viewer has had, waiting for at least that many.
+    static QList<QJsonValue> agendaEvents(Client& viewer, int atLeast) {
+        static const QByteArray tag = "event: agenda\ndata: ";
+        (void)QTest::qWaitFor(
+            [&] {
+                viewer.buffer += viewer.socket.readAll();
+                return viewer.buffer.count(tag) >= atLeast && viewer.buffer.endsWith("\n\n");
+            },
+            Wait);
+        QList<QJsonValue> found;
+        for (qsizetype at = viewer.buffer.indexOf(tag); at >= 0;
+             at = viewer.buffer.indexOf(tag, at + 1)) {
+            const qsizetype from = at + tag.size();
+            const QByteArray data =
+                viewer.buffer.mid(from, viewer.buffer.indexOf('\n', from) - from);
+            found << (data == "null" ? QJsonValue()
+                                     : QJsonValue(QJsonDocument::fromJson(data).object()));
+        }
+        return found;
     }
 
 private slots:
@@ -878,6 +916,197 @@ private slots:
                                     "TIME'S UP! #ff0000 expired", "0:00:05 #ffffff ready"}));
     }
 
+    // While an agenda is loaded the state tells its segment, from 1, and the over or under so
+    // far, signed; while the segment runs, its own actual time and over or under too.
+    void stateTellsTheAgenda() {
+        QVERIFY(!state().contains("segment"));
+        loadAgenda();
+        QJsonObject s = state();
+        QCOMPARE(s["segment"].toInt(), 1);
+        QCOMPARE(s["segmentCount"].toInt(), 3);
+        QCOMPARE(s["segmentTitle"].toString(), "Welcome");
+        QCOMPARE(s["overUnder"].toString(), "0:00:00");
+        QVERIFY(!s.contains("segmentActual"));
+
+        // Counting past zero the speaker runs over until the next segment is made ready.
+        State.IsOvertime = true;
+        control->Go();
+        for (int i = 0; i < 5; ++i) step();
+        s = state();
+        QCOMPARE(s["segmentActual"].toString(), "0:00:05");
+        QCOMPARE(s["segmentOverUnder"].toString(), "+0:00:03");
+        QCOMPARE(s["overUnder"].toString(), "+0:00:03");
+
+        agenda->next();
+        control->Go();
+        step();
+        step();
+        control->Reset();
+        s = state();
+        QCOMPARE(s["segment"].toInt(), 2);
+        QCOMPARE(s["segmentTitle"].toString(), "Talk");
+        QVERIFY(!s.contains("segmentActual"));
+        // Two seconds of five: three under, which takes back the three over.
+        QCOMPARE(s["overUnder"].toString(), "0:00:00");
+        agenda->goTo(0, nullptr);
+        control->Go();
+        control->Reset();
+        QCOMPARE(state()["overUnder"].toString(), "-0:00:02");
+
+        agenda->close();
+        QVERIFY(!state().contains("segment"));
+    }
+
+    // GET /agenda: every segment with its runs, the current one marked, for anyone; with no
+    // agenda, a 404 that says so.
+    void agendaRoute() {
+        Reply reply = exchange(request("GET", "/agenda", port()));
+        QCOMPARE(reply.status, 404);
+        QCOMPARE(reply.body, "no agenda is loaded\n");
+
+        loadAgenda();
+        control->Go();
+        step();
+        step();
+        agenda->next();
+        control->Go();
+        step();
+        reply = exchange(request("GET", "/agenda", port()));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.header("content-type"), "application/json");
+        QCOMPARE(reply.header("cache-control"), "no-store");
+        const QJsonObject a = QJsonDocument::fromJson(reply.body).object();
+        QCOMPARE(a["current"].toInt(), 2);
+        QCOMPARE(a["segmentCount"].toInt(), 3);
+        QCOMPARE(a["overUnder"].toString(), "0:00:00");
+        const QJsonArray segments = a["segments"].toArray();
+        QCOMPARE(segments.size(), 3);
+        QStringList rows;
+        for (const QJsonValue& v : segments) {
+            const QJsonObject segment = v.toObject();
+            QString row =
+                QString("%1 %2 %3 [%4]%5")
+                    .arg(segment["n"].toInt())
+                    .arg(segment["title"].toString(), segment["planned"].toString(),
+                         segment["note"].toString(), segment["current"].toBool() ? " current" : "");
+            for (const QJsonValue& r : segment["runs"].toArray()) {
+                const QJsonObject run = r.toObject();
+                row += QString(" | %1-%2 %3 %4%5")
+                           .arg(run["started"].toString(), run["ended"].toString(),
+                                run["actual"].toString(), run["overUnder"].toString(),
+                                run["running"].toBool() ? " running" : "");
+            }
+            rows << row;
+        }
+        const auto at = [&](int seconds) {
+            return QDateTime(clock.day, QTime(0, 0), clock.zone)
+                .addSecs(seconds)
+                .toLocalTime()
+                .toString("HH:mm:ss");
+        };
+        QCOMPARE(rows, QStringList({"1 Welcome 0:00:02 [<b>Doors</b> open] | " + at(36000) + '-' +
+                                        at(36002) + " 0:00:02 0:00:00",
+                                    "2 Talk 0:00:05 [] current | " + at(36002) +
+                                        "- 0:00:01 -0:00:04 running",
+                                    "3 Close 0:00:03 [Thanks]"}));
+    }
+
+    // /next, /previous and /segment?n=N with the control token, as the agenda's own steps, the
+    // answer the state they left; without it a 403; a segment the agenda has not, or no agenda,
+    // a 4xx with one line of reason; none of them changes anything then.
+    void agendaControlRoutes_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("token");  // "right", "none", "wrong" or "message"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("segment");  // where it stands after, from 1; it starts at 2
+        QTest::addColumn<QByteArray>("reason");
+
+        QTest::newRow("next") << true << QByteArray("POST") << QByteArray("/next") << "right" << 200
+                              << 3 << QByteArray();
+        QTest::newRow("previous") << true << QByteArray("POST") << QByteArray("/previous")
+                                  << "right" << 200 << 1 << QByteArray();
+        QTest::newRow("segment 3") << true << QByteArray("POST") << QByteArray("/segment?n=3")
+                                   << "right" << 200 << 3 << QByteArray();
+        QTest::newRow("segment 1") << true << QByteArray("POST") << QByteArray("/segment?n=1")
+                                   << "right" << 200 << 1 << QByteArray();
+        QTest::newRow("segment past the last")
+            << true << QByteArray("POST") << QByteArray("/segment?n=4") << "right" << 400 << 2
+            << QByteArray("the agenda has no segment 4: it has 1 to 3\n");
+        for (const char* query : {"n=0", "n=-1", "n=two", "n=1&n=2", "", "segment=1"})
+            QTest::addRow("segment %s", query)
+                << true << QByteArray("POST") << "/segment?" + QByteArray(query) << "right" << 400
+                << 2 << QByteArray("give the segment to make ready as /segment?n=N, from 1\n");
+        for (const char* path : {"/next", "/previous", "/segment?n=1"}) {
+            for (const char* token : {"none", "wrong", "message"})
+                QTest::addRow("%s, token %s", path, token)
+                    << true << QByteArray("POST") << QByteArray(path) << token << 403 << 2
+                    << QByteArray();
+            QTest::addRow("GET %s", path) << true << QByteArray("GET") << QByteArray(path)
+                                          << "right" << 405 << 2 << QByteArray();
+            QTest::addRow("%s with no agenda", path)
+                << false << QByteArray("POST") << QByteArray(path) << "right" << 409 << 0
+                << QByteArray("no agenda is loaded\n");
+        }
+    }
+
+    void agendaControlRoutes() {
+        QFETCH(bool, loaded);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        QFETCH(int, segment);
+        QFETCH(QByteArray, reason);
+        if (loaded) {
+            loadAgenda();
+            QVERIFY(agenda->goTo(1, nullptr));
+        }
+        QByteArray given = token == "message" ? server->messageToken() : server->token();
+        if (token == "wrong") given[0] = given[0] == 'a' ? 'b' : 'a';
+        const QByteArray authorization =
+            token == "none" ? QByteArray() : "Authorization: Bearer " + given + "\r\n";
+        const Reply reply = exchange(request(method, path, port(), authorization));
+        QCOMPARE(reply.status, status);
+        QCOMPARE(agenda->current() + 1, segment);
+        if (!reason.isEmpty()) QCOMPARE(reply.body, reason);
+        if (status == 200)
+            QCOMPARE(QJsonDocument::fromJson(reply.body).object()["segment"].toInt(), segment);
+    }
+
+    // A viewer hears the agenda as it stands when it comes, again as it changes, and null once
+    // it is closed; the state it hears tells the segment.
+    void liveStreamTellsTheAgenda() {
+        loadAgenda();
+        Client viewer(port());
+        QVERIFY(viewer.connected());
+        viewer.send(request("GET", "/events", port()));
+        QList<QJsonValue> told = agendaEvents(viewer, 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0]["current"].toInt(), 1);
+
+        QCOMPARE(exchange(request("POST", "/next", port(), bearer())).status, 200);
+        told = agendaEvents(viewer, 2);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told[1]["current"].toInt(), 2);
+        QVERIFY(told[1]["segments"][1]["current"].toBool());
+        // The stream's data lines are the agenda's and the states'; the states have "shown".
+        const auto lastState = [&] {
+            QJsonObject last;
+            for (const QJsonObject& e : viewer.events(1))
+                if (e.contains("shown")) last = e;
+            return last;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastState()["segment"].toInt(), 2, Wait);
+
+        agenda->close();
+        told = agendaEvents(viewer, 3);
+        QCOMPARE(told.size(), 3);
+        QVERIFY(told[2].isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!lastState().contains("segment"), Wait);
+    }
+
     // At a stopped zero the time flashes: "flash" is true in an on frame alone, the first
     // second from zero is one and the next is not; RESET ends it. A viewer hears each frame.
     void flashAtZero() {
@@ -1007,7 +1236,7 @@ private slots:
     void onTheNetworkOnlyThisMachinesNames() {
         QFETCH(QByteArray, name);
         QFETCH(int, status);
-        server = std::make_unique<web::WebServer>(*form, *control);
+        server = std::make_unique<web::WebServer>(*form, *control, *agenda);
         QVERIFY(server->start(0, true, nullptr));
         const Reply reply = exchange("GET /state HTTP/1.1\r\nHost: " + name + ':' +
                                      QByteArray::number(port()) + "\r\n\r\n");
@@ -1058,7 +1287,7 @@ private slots:
     }
 
     void portInUse() {
-        web::WebServer second(*form, *control);
+        web::WebServer second(*form, *control, *agenda);
         QString error;
         QVERIFY(!second.start(port(), false, &error));
         QVERIFY(!second.isServing());
@@ -1070,7 +1299,7 @@ private slots:
     }
 
     void eachRunHasItsOwnToken() {
-        web::WebServer other(*form, *control);
+        web::WebServer other(*form, *control, *agenda);
         QVERIFY(other.token() != server->token());
         QCOMPARE(web::addressLines(other), QString());
     }

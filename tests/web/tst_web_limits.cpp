@@ -61,7 +61,7 @@ class WebLimitsTest : public QObject, ControlledTimer {
     quint16 port() const { return server->port(); }
 
     bool serve(const web::Limits& limits = {}, bool lan = false) {
-        server = std::make_unique<web::WebServer>(*form, *control, limits);
+        server = std::make_unique<web::WebServer>(*form, *control, *agenda, limits);
         return server->start(0, lan, nullptr);
     }
 

@@ -1,0 +1,61 @@
+#include "web/AgendaView.h"
+
+#include "main/Rundown.h"
+#include "settings/ValueForms.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <cstdlib>
+
+namespace web {
+
+namespace {
+
+QString clockOf(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(u"HH:mm:ss");
+}
+
+QJsonObject runJson(const countdown::RundownRun& run, qint64 now) {
+    QJsonObject json{{"started", clockOf(run.started)},
+                     {"planned", settings::formatTime(run.planned)},
+                     {"actual", settings::formatTime(run.actual(now))},
+                     {"overUnder", signedTime(run.overUnder(now))}};
+    if (run.ended)
+        json.insert("ended", clockOf(*run.ended));
+    else
+        json.insert("running", true);
+    return json;
+}
+
+}  // namespace
+
+QString signedTime(int seconds) {
+    if (seconds == 0) return settings::formatTime(0);
+    return (seconds > 0 ? u'+' : u'-') + settings::formatTime(std::abs(seconds));
+}
+
+QJsonObject agendaJson(const countdown::Rundown& rundown) {
+    if (!rundown.isLoaded()) return {};
+    const qint64 now = rundown.now();
+    const QList<countdown::RundownRun> runs = rundown.runs();
+    QJsonArray segments;
+    const QList<countdown::RundownSegment> list = rundown.segments();
+    for (int i = 0; i < list.size(); ++i) {
+        QJsonArray ran;
+        for (const countdown::RundownRun& run : runs)
+            if (run.segment == i) ran.append(runJson(run, now));
+        QJsonObject segment{{"n", i + 1},
+                            {"title", list[i].title},
+                            {"planned", list[i].planned},
+                            {"note", list[i].note},
+                            {"runs", ran}};
+        if (i == rundown.current()) segment.insert("current", true);
+        segments.append(segment);
+    }
+    return {{"current", rundown.current() + 1},
+            {"segmentCount", int(list.size())},
+            {"overUnder", signedTime(rundown.overUnder())},
+            {"segments", segments}};
+}
+
+}  // namespace web
