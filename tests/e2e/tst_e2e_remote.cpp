@@ -9,6 +9,7 @@
 #include "settings/clsINIFunctions.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRasterWindow>
@@ -327,6 +328,47 @@ private slots:
         QVERIFY(status().endsWith(" until " + clock + ":00"));
 
         QCOMPARE(invoke({"--reset", "--status"}).out, QString("ready 0:10:00\n"));
+    }
+
+    // An agenda given to the running timer is read here first: a file that does not read is
+    // bad input, a line a fault, and the timer keeps the agenda it has. --status tells the
+    // segment, --report gives the CSV, and the bus closes the agenda again (Timer.ini would
+    // bring it back at the next start otherwise).
+    void agendaFromTheCommandLine() {
+        QVERIFY(!pausedTimer().isEmpty());
+        QTemporaryDir folder;
+        const auto write = [&](const QString& name, const QByteArray& csv) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size();
+        };
+        QVERIFY(write("talks.csv", "title,duration\nWelcome,2\nQuestions,3\n"));
+        QVERIFY(write("bad.csv", "title,duration\nWelcome,soon\n"));
+
+        const Outcome loaded =
+            invoke({"--agenda=" + folder.filePath("talks.csv"), "--next", "--status"});
+        QCOMPARE(loaded.exitCode, 0);
+        QCOMPARE(loaded.err, QString());
+        QCOMPARE(loaded.out, QString("ready 0:03:00\nsegment 2/2 Questions\n"));
+        QCOMPARE(desktop.savedKey("File", "Agenda"), folder.filePath("talks.csv"));
+
+        const Outcome bad = invoke({"--agenda=" + folder.filePath("bad.csv"), "--previous"});
+        QCOMPARE(bad.exitCode, 2);
+        QCOMPARE(bad.err,
+                 QString("%1: bad.csv:2: duration \"soon\" is not a time\n").arg(PROGRAM_NAME));
+        QCOMPARE(status(), QString("ready 0:03:00\nsegment 2/2 Questions"));
+
+        const Outcome report = invoke({"--report"});
+        QCOMPARE(report.exitCode, 0);
+        QVERIFY2(report.out.startsWith("title,planned,"), qPrintable(report.out));
+
+        QDBusMessage close =
+            QDBusMessage::createMethodCall(remote::serviceName(desktop.filePath("")), "/Timer",
+                                           "org.vandrelix.Timer", "CloseAgenda");
+        QCOMPARE(QDBusConnection::sessionBus().call(close).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(desktop.savedKey("File", "Agenda"), QString("none"));
+        const Outcome none = invoke({"--report"});
+        QCOMPARE(none.exitCode, 1);
+        QCOMPARE(none.err, QString("%1: no agenda is loaded\n").arg(PROGRAM_NAME));
     }
 
     // A message goes to the running timer from the command line, a stock one by its number
