@@ -289,6 +289,56 @@ private slots:
         QVERIFY(browser.load(url));
     }
 
+    // A timer that runs an agenda: the page shows its rundown, the current segment marked and
+    // the notes as plain text, and with the control token its Next moves the timer on.
+    void pageShowsTheRundownAndMovesOn() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString agendaTimer = folder.filePath(PROGRAM_NAME);
+        QVERIFY(QFile::copy(program(), agendaTimer));
+        QFile csv(folder.filePath("talks.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("title,duration,note\r\nWelcome,5,<b>Doors</b> open\r\nTalk,20,\r\n");
+        csv.close();
+        QFile ini(folder.filePath("Timer.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLeft=1500\r\nTop=3000\r\nIsSilent=True\r\n[Agenda]\r\nFile=" +
+                  csv.fileName().toUtf8() + "\r\n");
+        ini.close();
+        QProcess second;
+        QVERIFY(startTimer(second, agendaTimer, {QString("--web=%1").arg(freePort())}));
+        const auto stopSecond = qScopeGuard([&] { stop(second); });
+        QVERIFY(QTest::qWaitFor([&] { return second.canReadLine(); }, Wait));
+        const QString line = QString::fromLocal8Bit(second.readLine()).trimmed();
+        const auto m = QRegularExpression("^web (http://\\S+/) token (\\S+)$").match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        QVERIFY(browser.load(m.captured(1) + "#token=" + m.captured(2)));
+
+        const auto current = [&] {
+            return browser
+                .evaluate(
+                    "Array.from(document.querySelectorAll('#segments tr'))"
+                    ".map((r) => (r.getAttribute('aria-current') ? '> ' : '') + "
+                    "r.cells[1].textContent + ' ' + r.cells[2].textContent).join(' | ')")
+                .toString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows("rundown"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("> Welcome 0:05:00 | Talk 0:20:00"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("segmentLine"), QString("1 of 2: Welcome"), Wait);
+        QCOMPARE(
+            browser.evaluate("document.querySelector('#segments td.note').textContent").toString(),
+            "<b>Doors</b> open");
+        QCOMPARE(browser.evaluate("document.querySelectorAll('#rundown b').length").toInt(), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(shows("steps"), Wait);
+        browser.evaluate("document.getElementById('next').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("Welcome 0:05:00 | > Talk 0:20:00"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(), QString("0:20:00"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("segmentLine"), QString("2 of 2: Talk"), Wait);
+
+        QVERIFY(browser.load(url));
+    }
+
     // The printed control link drives the timer, and the tab keeps control across a reload.
     void pageDrivesWithTheToken() {
         QCOMPARE(invoke({"--reset"}).exitCode, 0);
