@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <cstdlib>
 
 namespace agenda {
 
@@ -25,11 +24,6 @@ QString clock(qint64 epochSecond, const QTimeZone& zone) {
 
 }  // namespace
 
-QString signedTime(int seconds) {
-    if (seconds == 0) return settings::formatTime(0);
-    return (seconds > 0 ? u'+' : u'-') + settings::formatTime(std::abs(seconds));
-}
-
 QString reportText(const QList<Segment>& segments, const QList<countdown::RundownRun>& runs,
                    qint64 now, const QTimeZone& zone) {
     QStringList lines{QStringLiteral("title,planned,started,ended,actual,paused,added,over/under")};
@@ -42,8 +36,8 @@ QString reportText(const QList<Segment>& segments, const QList<countdown::Rundow
                              run.ended ? clock(*run.ended, zone) : QString(),
                              settings::formatTime(run.actual(now)),
                              settings::formatTime(run.paused),
-                             signedTime(run.added),
-                             signedTime(run.overUnder(now))}
+                             settings::formatSignedTime(run.added),
+                             settings::formatSignedTime(run.overUnder(now))}
                      .join(u',');
     }
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

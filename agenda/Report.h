@@ -21,7 +21,4 @@ QString reportText(const QList<Segment>& segments, const QList<countdown::Rundow
 // folder.
 QString reportPath(const QString& agendaPath, const QDateTime& loaded, const QString& folder);
 
-// A signed length of time: "+0:01:30", "-0:00:45", "0:00:00".
-QString signedTime(int seconds);
-
 }  // namespace agenda

@@ -96,6 +96,11 @@ QString formatTime(std::int64_t seconds) {
         .arg(t % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString formatSignedTime(std::int64_t seconds) {
+    if (seconds == 0) return formatTime(0);
+    return (seconds > 0 ? u'+' : u'-') + formatTime(seconds > 0 ? seconds : -seconds);
+}
+
 std::optional<int> parseTime(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::string_view s = trimmed(std::string_view(bytes.constData(), std::size_t(bytes.size())));

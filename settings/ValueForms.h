@@ -16,6 +16,8 @@ int wrapTime(std::int64_t seconds);
 
 // "h:nn:ss": hour without a leading zero, as in "0:15:00".
 QString formatTime(std::int64_t seconds);
+// A signed length of time: "+0:01:30" for more, "-0:00:45" for less, "0:00:00" for none.
+QString formatSignedTime(std::int64_t seconds);
 // Accepts "h:nn:ss" and "h:nn" (one or two digits a field, hours 0-23, minutes and
 // seconds 0-59), with blanks around.
 std::optional<int> parseTime(const QString& text);

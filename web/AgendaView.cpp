@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <cstdlib>
 
 namespace web {
 
@@ -19,7 +18,7 @@ QJsonObject runJson(const countdown::RundownRun& run, qint64 now) {
     QJsonObject json{{"started", clockOf(run.started)},
                      {"planned", settings::formatTime(run.planned)},
                      {"actual", settings::formatTime(run.actual(now))},
-                     {"overUnder", signedTime(run.overUnder(now))}};
+                     {"overUnder", settings::formatSignedTime(run.overUnder(now))}};
     if (run.ended)
         json.insert("ended", clockOf(*run.ended));
     else
@@ -28,11 +27,6 @@ QJsonObject runJson(const countdown::RundownRun& run, qint64 now) {
 }
 
 }  // namespace
-
-QString signedTime(int seconds) {
-    if (seconds == 0) return settings::formatTime(0);
-    return (seconds > 0 ? u'+' : u'-') + settings::formatTime(std::abs(seconds));
-}
 
 QJsonObject agendaJson(const countdown::Rundown& rundown) {
     if (!rundown.isLoaded()) return {};
@@ -54,7 +48,7 @@ QJsonObject agendaJson(const countdown::Rundown& rundown) {
     }
     return {{"current", rundown.current() + 1},
             {"segmentCount", int(list.size())},
-            {"overUnder", signedTime(rundown.overUnder())},
+            {"overUnder", settings::formatSignedTime(rundown.overUnder())},
             {"segments", segments}};
 }
 

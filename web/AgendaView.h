@@ -11,9 +11,6 @@ class Rundown;
 // the countdown is, and how far the agenda runs over or under.
 namespace web {
 
-// "+0:01:30" over, "-0:00:45" under, "0:00:00" on time.
-QString signedTime(int seconds);
-
 // GET /agenda and the live stream's agenda event: every segment (its number from 1, title,
 // planned, note, and its runs, each with started, ended while it is not running, actual and
 // over/under, or "running" in place of ended), "current" on the one the countdown is, the

@@ -3,7 +3,6 @@
 #include "main/CountdownFace.h"
 #include "main/Rundown.h"
 #include "settings/ValueForms.h"
-#include "web/AgendaView.h"
 
 namespace web {
 
@@ -56,12 +55,12 @@ TimerView viewOf(const countdown::Face& face, const countdown::Rundown& rundown)
     v.segment = current + 1;
     v.segmentCount = int(segments.size());
     v.segmentTitle = segments[current].title;
-    v.overUnder = signedTime(rundown.overUnder());
+    v.overUnder = settings::formatSignedTime(rundown.overUnder());
     const QList<countdown::RundownRun> runs = rundown.runs();
     if (!runs.isEmpty() && runs.last().segment == current && !runs.last().ended) {
         const qint64 now = rundown.now();
         v.segmentActual = settings::formatTime(runs.last().actual(now));
-        v.segmentOverUnder = signedTime(runs.last().overUnder(now));
+        v.segmentOverUnder = settings::formatSignedTime(runs.last().overUnder(now));
     }
     return v;
 }

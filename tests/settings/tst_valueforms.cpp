@@ -40,6 +40,20 @@ private slots:
         QCOMPARE(settings::formatTime(seconds), text);
     }
 
+    void formatSignedTime_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("over") << qint64(90) << "+0:01:30";
+        QTest::newRow("under") << qint64(-45) << "-0:00:45";
+        QTest::newRow("on time") << qint64(0) << "0:00:00";
+        QTest::newRow("hours under") << qint64(-3723) << "-1:02:03";
+    }
+    void formatSignedTime() {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, expected);
+        QCOMPARE(settings::formatSignedTime(seconds), expected);
+    }
+
     void parseTime_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("seconds");
