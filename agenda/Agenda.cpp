@@ -15,11 +15,11 @@ using countdown::State;
 
 namespace agenda {
 
-namespace {
-
 countdown::Segment onFace(const Segment& segment) {
     return {segment.duration, segment.end, segment.warning, segment.caution};
 }
+
+namespace {
 
 QString planned(const Segment& segment) {
     if (segment.end) return QStringLiteral("until ") + segment.end->toString(u"HH:mm");
@@ -64,13 +64,17 @@ void Agenda::loadStored() {
 bool Agenda::load(const QString& path, QStringList* faults) {
     auto segments = loadAgenda(path, faults);
     if (!segments) return false;
+    take(*segments, path);
+    return true;
+}
+
+void Agenda::take(const QList<Segment>& segments, const QString& path) {
     if (isLoaded()) unload();
-    m_segments = *segments;
+    m_segments = segments;
     m_file = QFileInfo(path).absoluteFilePath();
     m_loaded = QDateTime::fromSecsSinceEpoch(now(), m_clock.Zone());
     mGlobal::SettingsFile.SaveKey(settings::keys::AgendaFile, m_file);
     makeReady(0);
-    return true;
 }
 
 void Agenda::close() {
@@ -93,6 +97,8 @@ void Agenda::unload() {
     finish();
     m_face.setGoAfterEnd({});
     m_segments.clear();
+    m_retired.clear();
+    m_orphan = false;
     m_runs.clear();
     m_file.clear();
     m_current = 0;
@@ -125,17 +131,27 @@ bool Agenda::goTo(int segment, QString* error) {
 void Agenda::makeReady(int segment) {
     if (m_runOpen) endRun();
     m_current = segment;
-    // After the last segment, GO runs it again as any countdown at its end.
-    if (segment + 1 < m_segments.size())
-        m_face.setGoAfterEnd([this] { startNext(); });
-    else
-        m_face.setGoAfterEnd({});
+    m_orphan = false;
+    followOn();
     m_face.loadSegment(onFace(m_segments[segment]));
     m_last = m_face.state();
     emit Changed();
 }
 
+void Agenda::followOn() {
+    // After the last segment, GO runs it again as any countdown at its end.
+    if (m_orphan || m_current + 1 < m_segments.size())
+        m_face.setGoAfterEnd([this] { startNext(); });
+    else
+        m_face.setGoAfterEnd({});
+}
+
 void Agenda::startNext() {
+    if (m_orphan) {
+        makeReady(m_current);
+        m_face.go();
+        return;
+    }
     if (m_current + 1 >= m_segments.size()) return;
     makeReady(m_current + 1);
     m_face.go();
@@ -152,6 +168,11 @@ void Agenda::faceChanged() {
     switch (state) {
         case State::Ready:
             if (m_runOpen) endRun();
+            // RESET readied the segment that took the removed one's place.
+            if (m_orphan) {
+                m_orphan = false;
+                followOn();
+            }
             break;
         case State::Running:
             if (!m_runOpen) {
@@ -165,15 +186,17 @@ void Agenda::faceChanged() {
             if (m_runOpen) m_runs.last().pausedSince = at;
             break;
         case State::Expired:
-        case State::Overtime:
+        case State::Overtime: {
+            // A removed segment waits at its end for GO to begin the one in its place.
+            const Then then = m_orphan ? Then::Wait : m_segments[m_current].then;
             // Counting past zero, the speaker runs over until the next segment or RESET.
-            if (m_runOpen && (state == State::Expired || was != State::Running ||
-                              m_segments[m_current].then == Then::Go))
+            if (m_runOpen && (state == State::Expired || was != State::Running || then == Then::Go))
                 endRun();
-            if (m_segments[m_current].then == Then::Go && m_current + 1 < m_segments.size())
+            if (then == Then::Go && m_current + 1 < m_segments.size())
                 // Once the face is done telling of its zero.
                 QMetaObject::invokeMethod(this, &Agenda::startNext, Qt::QueuedConnection);
             break;
+        }
     }
     emit Changed();
 }
@@ -202,7 +225,7 @@ void Agenda::endRun() {
 }
 
 QString Agenda::report() const {
-    return reportText(m_segments, m_runs, now(), m_clock.Zone());
+    return reportText(m_segments + m_retired, m_runs, now(), m_clock.Zone());
 }
 
 std::optional<QString> Agenda::saveReport(QString* error) {

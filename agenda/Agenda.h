@@ -11,6 +11,9 @@ class WallClock;
 
 namespace agenda {
 
+// The countdown the face counts for a segment.
+countdown::Segment onFace(const Segment& segment);
+
 // Runs an agenda on the countdown: loads each segment onto the face, notes each run's start,
 // pauses, time added and end by the wall clock as the face changes, and goes on to the next
 // segment at zero when the segment says so, or at GO after its end.
@@ -39,6 +42,10 @@ public:
     void next() override;
     void previous() override;
     bool goTo(int segment, QString* error) override;
+    QList<countdown::AgendaRow> rows() const override;
+    QString rowFault(const countdown::AgendaRow& row) const override;
+    bool saveRows(const QList<countdown::AgendaRow>& rows, const QString& path,
+                  QString* error) override;
     QString report() const override;
     std::optional<QString> saveReport(QString* error) override;
     QMetaObject::Connection onChange(QObject* context, std::function<void()> slot) override;
@@ -47,6 +54,13 @@ signals:
     void Changed();
 
 private:
+    // The segments as the agenda of the file at path, ready at the first.
+    void take(const QList<Segment>& segments, const QString& path);
+    // The edited segments in place of the loaded ones, the one running left running.
+    void takeEdited(const QList<countdown::AgendaRow>& rows, const QList<Segment>& segments,
+                    const QString& path);
+    // What GO after the current segment's end does.
+    void followOn();
     // Readies that segment on the face; the run of the one before ends if it had not.
     void makeReady(int segment);
     // Follows the face: a run begins at GO, pauses and goes on, and ends at zero, at RESET or
@@ -61,6 +75,12 @@ private:
     countdown::Face& m_face;
     const WallClock& m_clock;
     QList<Segment> m_segments;
+    // Segments an edit removed while they had runs: the report still names them. A run's
+    // segment past the last of m_segments is one of these.
+    QList<Segment> m_retired;
+    // The segment running was removed by an edit: it runs on until RESET or GO after its end
+    // readies m_current in its place.
+    bool m_orphan = false;
     QString m_file;
     QDateTime m_loaded;
     int m_current = 0;

@@ -76,6 +76,9 @@ public:
     // then returns to the segment, and nothing of it is stored. A segment that ends at a time
     // of day shows the time left until it, and counts to it from GO.
     virtual void loadSegment(const Segment& segment) = 0;
+    // Puts the segment in place of the one loaded, for RESET to return to, without a reset:
+    // what counts now counts on. The segment's own warning and caution times count at once.
+    virtual void updateSegment(const Segment& segment) = 0;
     // Back to the set time, ready.
     virtual void unloadSegment() = 0;
     // Called in place of starting the same countdown again when GO is pressed with the

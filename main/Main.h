@@ -57,6 +57,7 @@ public:
     std::optional<QTime> messageDismissed() const override { return m_messageDismissed; }
     void addTime(int seconds) override;
     void loadSegment(const countdown::Segment& segment) override;
+    void updateSegment(const countdown::Segment& segment) override;
     void unloadSegment() override;
     // The agenda the menu, the keys and full screen show; none until set.
     void setRundown(countdown::Rundown& rundown);

@@ -12,6 +12,12 @@ void Main::loadSegment(const countdown::Segment& segment) {
     bReset_Click();
 }
 
+void Main::updateSegment(const countdown::Segment& segment) {
+    m_segment = segment;
+    // The start time others show is the segment's now.
+    emit ClockChanged();
+}
+
 void Main::unloadSegment() {
     CloseTimesUpBox();
     m_segment.reset();

@@ -33,6 +33,21 @@ struct RundownRun {
     int overUnder(qint64 now) const;
 };
 
+// A segment as the agenda's editor shows it: its cells as text, as the agenda file holds them.
+struct AgendaRow {
+    QString title;
+    QString time;     // how long it runs, "0:20:00", or the time of day it ends, "until 14:30"
+    QString warning;  // empty: the settings' warning time
+    QString caution;  // empty: the settings' caution time
+    QString then;     // "wait" (or empty) or "go"
+    QString message;
+    QString note;
+    // The loaded agenda's segment the row was made from (from 0); -1 for a row added since.
+    // What lets an edit keep the segment that runs, and the runs, with their segments.
+    int source = -1;
+    bool operator==(const AgendaRow&) const = default;
+};
+
 // The agenda: named segments, each a countdown of its own, run one after another, with their
 // planned and actual times. What the window, the command line, the bus and the page see of it;
 // segments are numbered from 0 here and from 1 wherever a person or a script sees them.
@@ -66,6 +81,21 @@ public:
     // Writes the report beside the agenda file (or in the settings folder when that folder
     // cannot be written); its path, or nothing with why.
     virtual std::optional<QString> saveReport(QString* error) = 0;
+
+    // The loaded agenda's segments as rows to edit, each with its source; none when no agenda
+    // is loaded.
+    virtual QList<AgendaRow> rows() const = 0;
+    // Why the row cannot be a segment, in the words of the agenda file's faults; empty when it
+    // can.
+    virtual QString rowFault(const AgendaRow& row) const = 0;
+    // Writes the rows to path as an agenda file and makes them the agenda, path its file. The
+    // segment that runs keeps running, a changed time taking effect at its RESET or the next
+    // time it runs; one removed runs on as it was, and the nearest segment left (the one after
+    // it, else the one before) takes its place at RESET or GO after its end. Runs keep their
+    // segments; a removed segment's runs name it past the last. False, with why ("row 2: no
+    // title"), for rows that cannot be an agenda or a file that cannot be written; nothing
+    // changes then.
+    virtual bool saveRows(const QList<AgendaRow>& rows, const QString& path, QString* error) = 0;
 
     // Calls slot whenever the agenda, its current segment or its runs may have changed.
     virtual QMetaObject::Connection onChange(QObject* context, std::function<void()> slot) = 0;
