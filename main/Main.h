@@ -18,6 +18,7 @@ class QAction;
 class QMenu;
 
 namespace countdown {
+class AgendaLine;
 class MessageBanner;
 class Rundown;
 class MessageLine;
@@ -183,6 +184,13 @@ public:
     // under the compact strip.
     countdown::MessageLine* messageLine;
     countdown::MessageBanner* messageBanner;
+    // The agenda in full screen: the segment above the big time, the next one and the
+    // agenda's over or under below it. Made with the agenda; none without one.
+    countdown::AgendaLine* agendaTitle = nullptr;
+    countdown::AgendaLine* agendaNext = nullptr;
+    countdown::AgendaLine* agendaOverUnder = nullptr;
+    // An agenda is loaded, and its lines show in full screen.
+    bool agendaShows() const;
     // A message is sent, and neither hidden nor dismissed since.
     bool messageShows() const { return !m_message.isEmpty() && !m_messageDismissed; }
 
@@ -251,6 +259,8 @@ private:
     void MarkSignals();
     // The Agenda submenu's segments and what may be chosen, from the agenda as it stands.
     void MarkAgenda();
+    // After the agenda or the clock changed: full screen's lines and the strip's tooltip.
+    void ShowAgenda();
 
     const WallClock& m_clock;
     countdown::State m_stoppedAs = countdown::State::Ready;

@@ -13,9 +13,11 @@ QAccessibleInterface* windowInterface(const QString& key, QObject* object) {
 }
 
 // The message to the speaker reads as text named for what it is, the message itself its
-// description; the banner is a window named by its title.
+// description; the banner is a window named by its title. The agenda's lines in full screen
+// read the same way.
 QAccessibleInterface* messageInterface(const QString& key, QObject* object) {
-    if (key == QLatin1String("countdown::MessageLine"))
+    if (key == QLatin1String("countdown::MessageLine") ||
+        key == QLatin1String("countdown::AgendaLine"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     if (key == QLatin1String("countdown::MessageBanner"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);

@@ -1,8 +1,67 @@
-// The agenda in the window: the segment and the next one in full screen and on the strip's
-// tooltip, and the keys that step through it.
+// The agenda in the window: the segment, the next one and the agenda's over or under in full
+// screen, and the segment and the next one on the strip's tooltip.
+#include "global/mGlobal.h"
+#include "main/AgendaLine.h"
 #include "main/Main.h"
+#include "main/MainLayout.h"
 #include "main/Rundown.h"
+#include "settings/ValueForms.h"
+
+using mGlobal::State;
+
+namespace {
+
+const QString StripTip = QStringLiteral("right-click to show console");
+
+QString overUnderText(int seconds) {
+    if (seconds > 0) return QStringLiteral("+%1 over").arg(settings::formatTime(seconds));
+    if (seconds < 0) return QStringLiteral("%1 under").arg(settings::formatTime(-seconds));
+    return QStringLiteral("on time");
+}
+
+}  // namespace
 
 void Main::setRundown(countdown::Rundown& rundown) {
     m_rundown = &rundown;
+    if (!agendaTitle) {
+        agendaTitle = new countdown::AgendaLine(QStringLiteral("Segment"), this);
+        agendaNext = new countdown::AgendaLine(QStringLiteral("Next segment"), this);
+        agendaOverUnder = new countdown::AgendaLine(QStringLiteral("Over or under"), this);
+        for (QWidget* line : {agendaTitle, agendaNext, agendaOverUnder}) line->hide();
+        // The over or under moves with the clock once a run is over.
+        connect(this, &Main::ClockChanged, this, &Main::ShowAgenda);
+    }
+    rundown.onChange(this, [this] { ShowAgenda(); });
+    ShowAgenda();
+}
+
+bool Main::agendaShows() const {
+    return m_rundown && agendaTitle && m_rundown->isLoaded() && m_rundown->current() >= 0;
+}
+
+void Main::ShowAgenda() {
+    const bool shows = agendaShows();
+    QString title, next, tip = StripTip, description;
+    if (shows) {
+        const QList<countdown::RundownSegment> segments = m_rundown->segments();
+        const int current = m_rundown->current();
+        title = segments[current].title;
+        tip = QStringLiteral("%1 (%2 of %3)")
+                  .arg(title, QString::number(current + 1), QString::number(segments.size()));
+        if (current + 1 < segments.size()) {
+            const countdown::RundownSegment& following = segments[current + 1];
+            next = QStringLiteral("Next: %1 %2").arg(following.title, following.planned);
+            tip += QStringLiteral(" — next: %1").arg(following.title);
+        }
+        description = tip;
+    }
+    lblTimer->setToolTip(tip);
+    lblTimer->setAccessibleDescription(description);
+    if (!agendaTitle) return;
+    agendaTitle->setText(title);
+    agendaNext->setText(next);
+    agendaOverUnder->setText(shows ? overUnderText(m_rundown->overUnder()) : QString());
+    // The lines take room from the time and the message: they come and go with a new layout.
+    if (State.IsFullScreen && shows != agendaTitle->isVisibleTo(this))
+        mGlobal::SetLayout(*this, true);
 }

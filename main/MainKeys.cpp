@@ -1,8 +1,10 @@
 // The keyboard on a window without a title bar: Tab walks the strip's buttons and Space or
 // Enter presses the one with the focus, the Menu key and Shift+F10 open the pop-up menu at
-// the time, and Escape leaves the full-screen layout.
+// the time, Escape leaves the full-screen layout, and Page Down and Page Up step through an
+// agenda.
 #include "global/mGlobal.h"
 #include "main/Main.h"
+#include "main/Rundown.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -75,5 +77,12 @@ void Main::ConnectKeys() {
 
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] {
         if (State.IsFullScreen) mnuFullScreen->trigger();
+    });
+    // The agenda steps nothing past its ends, and without one there is nothing to step.
+    new QShortcut(QKeySequence(Qt::Key_PageDown), this, [this] {
+        if (m_rundown) m_rundown->next();
+    });
+    new QShortcut(QKeySequence(Qt::Key_PageUp), this, [this] {
+        if (m_rundown) m_rundown->previous();
     });
 }

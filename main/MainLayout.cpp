@@ -5,6 +5,7 @@
 #include "forms/Screen.h"
 #include "forms/Units.h"
 #include "global/mGlobal.h"
+#include "main/AgendaLine.h"
 #include "main/BigTimeFont.h"
 #include "main/Main.h"
 #include "main/MainDefinition.h"
@@ -26,6 +27,13 @@ namespace {
 // has the rest below it, in type at most this share of the time's.
 constexpr double TimeShareWithMessage = 0.6;
 constexpr double MessageShareOfTime = 0.5;
+// With an agenda and a message, the message has this share of the room under the time and the
+// agenda's lines the rest; the next segment has this share of theirs, the over or under the
+// rest, in type at most half the next's.
+constexpr double MessageShareWithAgenda = 0.6;
+constexpr double NextShareOfAgenda = 0.65;
+// The title label's height in full screen, in twips: the segment's title goes under it.
+constexpr double FullScreenTitleHeight = 1200;
 
 // The compact strip's own size, and the button strip's on the title label, in twips.
 constexpr double StripWidth = 2450, StripHeight = 630;
@@ -111,10 +119,10 @@ QRect fullScreenArea(const Main& form) {
 }
 
 // A message under the time in full screen, in the time's font at a size that fits the room
-// the time leaves it above the logo.
-void placeMessageLine(Main& form, QFont font) {
+// the time leaves it down to bottom.
+void placeMessageLine(Main& form, QFont font, int bottom) {
     const int top = form.lblTimerBig->geometry().bottom() + 1;
-    const QRect area(0, top, form.width(), form.height() - form.gxlLogo->height() - top);
+    const QRect area(0, top, form.width(), bottom - top);
     const QSizeF room(area.width() - 2 * countdown::MessageMarginX,
                       area.height() - 2 * countdown::MessageMarginY);
     font.setPointSizeF(
@@ -122,6 +130,33 @@ void placeMessageLine(Main& form, QFont font) {
     form.messageLine->setFont(font);
     form.messageLine->setGeometry(area);
     form.messageLine->show();
+}
+
+void placeAgendaLine(countdown::AgendaLine* line, const QRect& area, QFont font, double share) {
+    font.setPointSizeF(font.pointSizeF() * share);
+    line->setGeometry(area);
+    line->setLargestFont(font);
+    line->show();
+}
+
+// The segment's title between the title label and the time; the next segment and the over or
+// under from top down to the logo.
+void placeAgendaLines(Main& form, const QFont& big, int top) {
+    const int titleTop = forms::twipsToPixels(FullScreenTitleHeight);
+    const int bottom = form.height() - form.gxlLogo->height();
+    const int nextBottom = top + int((bottom - top) * NextShareOfAgenda);
+    placeAgendaLine(form.agendaTitle,
+                    QRect(0, titleTop, form.width(), form.lblTimerBig->geometry().top() - titleTop),
+                    big, MessageShareOfTime);
+    placeAgendaLine(form.agendaNext, QRect(0, top, form.width(), nextBottom - top), big,
+                    MessageShareOfTime);
+    placeAgendaLine(form.agendaOverUnder, QRect(0, nextBottom, form.width(), bottom - nextBottom),
+                    big, MessageShareOfTime / 2);
+}
+
+void hideAgendaLines(Main& form) {
+    for (QWidget* line : {form.agendaTitle, form.agendaNext, form.agendaOverUnder})
+        if (line) line->hide();
 }
 
 void FullScreenLayout(Main& form) {
@@ -164,10 +199,19 @@ void FullScreenLayout(Main& form) {
     // The font is changed in place, which draws nothing by itself, and the label may already
     // show: with a message come or gone it stays where it is.
     form.lblTimerBig->Refresh();
+    const int belowTime = form.lblTimerBig->geometry().bottom() + 1;
+    const int aboveLogo = form.height() - form.gxlLogo->height();
+    const bool agenda = form.agendaShows();
+    const int messageBottom =
+        agenda ? belowTime + int((aboveLogo - belowTime) * MessageShareWithAgenda) : aboveLogo;
     if (message)
-        placeMessageLine(form, big);
+        placeMessageLine(form, big, messageBottom);
     else
         form.messageLine->hide();
+    if (agenda)
+        placeAgendaLines(form, big, message ? messageBottom : belowTime);
+    else
+        hideAgendaLines(form);
     form.gxlLogo->setCaption(SettingsFile.GetKey(keys::LogoText));
 
     form.lblTimerBig->show();
@@ -185,6 +229,7 @@ void CompactLayout(Main& form, const std::optional<QPoint>& corner) {
     const double scale = State.StripScale;
     form.gxlLogo->hide();
     form.messageLine->hide();
+    hideAgendaLines(form);
     scaleStrip(form, scale);
     if (corner) moveToPixels(form, QRect(*corner, stripSize()));
     // The monitor the strip was left on may have gone while the window was full screen.
