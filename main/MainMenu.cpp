@@ -3,6 +3,7 @@
 #include "console/Prefs.h"
 #include "forms/MessageBox.h"
 #include "global/mGlobal.h"
+#include "main/AgendaEditor.h"
 #include "main/CountToDialog.h"
 #include "main/Main.h"
 #include "main/MainLayout.h"
@@ -117,6 +118,9 @@ void Main::BuildMenu() {
 
     PopupMenu = [this] { mnuMenu->exec(QCursor::pos()); };
     ShowConsole = [this] { Prefs::Show(this, [this] { UpdateTime(); }); };
+    ShowAgendaEditor = [this] {
+        if (m_rundown) countdown::AgendaEditor(*m_rundown, this).exec();
+    };
     ChooseAgendaFile = [this] {
         const QString loaded = m_rundown ? m_rundown->file() : QString();
         const QString folder = loaded.isEmpty() ? QDir::homePath() : QFileInfo(loaded).path();

@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, segment);
         QFETCH(bool, editor);
         QFETCH(QStringList, entries);
-        if (editor) form->ShowAgendaEditor = [] {};
+        form->ShowAgendaEditor = editor ? std::function<void()>([] {}) : nullptr;
         if (segment >= 0) {
             load(Talks);
             QVERIFY(run->goTo(segment, nullptr));
