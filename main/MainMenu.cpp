@@ -234,7 +234,8 @@ void Main::MarkAgenda() {
         mnuAgenda->insertAction(segmentsEnd, entry);
         mnuAgendaSegments << entry;
     }
-    mnuAgendaEdit->setEnabled(loaded && bool(ShowAgendaEditor));
+    // With none loaded, the editor starts a new agenda.
+    mnuAgendaEdit->setEnabled(m_rundown && bool(ShowAgendaEditor));
     mnuAgendaClose->setEnabled(loaded);
     mnuAgendaNext->setEnabled(loaded && current + 1 < segments.size());
     mnuAgendaPrevious->setEnabled(loaded && current > 0);
@@ -255,7 +256,7 @@ void Main::mnuAgendaOpen_Click() {
 }
 
 void Main::mnuAgendaEdit_Click() {
-    if (!m_rundown || !m_rundown->isLoaded() || !ShowAgendaEditor) return;
+    if (!m_rundown || !ShowAgendaEditor) return;
     withOnTopLifted(*this, ShowAgendaEditor);
 }
 

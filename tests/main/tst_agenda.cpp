@@ -132,15 +132,15 @@ private slots:
     }
 
     // What can act is enabled, and the current segment is checked; the editor's entry waits
-    // for an editor as well as an agenda.
+    // for an editor, and with no agenda starts a new one.
     void submenu_data() {
         QTest::addColumn<int>("segment");  // -1: no agenda
         QTest::addColumn<bool>("editor");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("no agenda")
             << -1 << true
-            << QStringList{"Open…", "(off) Edit…", "(off) Close agenda", "-",
-                           "-",     "(off) Next",  "(off) Previous",     "(off) Save report"};
+            << QStringList{"Open…", "Edit…",      "(off) Close agenda", "-",
+                           "-",     "(off) Next", "(off) Previous",     "(off) Save report"};
         QTest::newRow("first") << 0 << true << QStringList{"Open…",         "Edit…",
                                                            "Close agenda",  "-",
                                                            "[x] Welcome",   "[ ] Talk && demo",
@@ -224,12 +224,15 @@ private slots:
         QCOMPARE(messages->shown.size(), 1);
     }
 
+    // The editor opens on a new agenda with none loaded, and on the agenda once one is.
     void editCallsTheEditor() {
-        load(Talks);
         int shown = 0;
         form->ShowAgendaEditor = [&] { ++shown; };
         agendaEntry("Edit…")->trigger();
         QCOMPARE(shown, 1);
+        load(Talks);
+        agendaEntry("Edit…")->trigger();
+        QCOMPARE(shown, 2);
     }
 
     // The box says where the report went, or why it did not.
