@@ -37,6 +37,10 @@ qint64 Agenda::now() const {
     return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
 }
 
+QTimeZone Agenda::zone() const {
+    return m_clock.Zone();
+}
+
 QList<countdown::RundownSegment> Agenda::segments() const {
     QList<countdown::RundownSegment> shown;
     for (const Segment& segment : m_segments)

@@ -36,6 +36,7 @@ public:
     QList<countdown::RundownRun> runs() const override { return m_runs; }
     int overUnder() const override;
     qint64 now() const override;
+    QTimeZone zone() const override;
 
     bool load(const QString& path, QStringList* faults) override;
     void close() override;

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <functional>
 #include <optional>
 
@@ -63,8 +64,9 @@ public:
     // The agenda's over or under so far, in seconds (positive: over): the runs that ended, and
     // the one running once it has run over.
     virtual int overUnder() const = 0;
-    // The wall clock's second, as the runs count it.
+    // The wall clock's second, as the runs count it, and the zone that makes it local.
     virtual qint64 now() const = 0;
+    virtual QTimeZone zone() const = 0;
 
     // Loads the agenda file, in place of the one loaded, ready at its first segment. False,
     // with a line for each fault, for a file that does not read; nothing changes then.

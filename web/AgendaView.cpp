@@ -10,17 +10,17 @@ namespace web {
 
 namespace {
 
-QString clockOf(qint64 seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(u"HH:mm:ss");
+QString clockOf(qint64 seconds, const QTimeZone& zone) {
+    return QDateTime::fromSecsSinceEpoch(seconds, zone).toString(u"HH:mm:ss");
 }
 
-QJsonObject runJson(const countdown::RundownRun& run, qint64 now) {
-    QJsonObject json{{"started", clockOf(run.started)},
+QJsonObject runJson(const countdown::RundownRun& run, qint64 now, const QTimeZone& zone) {
+    QJsonObject json{{"started", clockOf(run.started, zone)},
                      {"planned", settings::formatTime(run.planned)},
                      {"actual", settings::formatTime(run.actual(now))},
                      {"overUnder", settings::formatSignedTime(run.overUnder(now))}};
     if (run.ended)
-        json.insert("ended", clockOf(*run.ended));
+        json.insert("ended", clockOf(*run.ended, zone));
     else
         json.insert("running", true);
     return json;
@@ -37,7 +37,7 @@ QJsonObject agendaJson(const countdown::Rundown& rundown) {
     for (int i = 0; i < list.size(); ++i) {
         QJsonArray ran;
         for (const countdown::RundownRun& run : runs)
-            if (run.segment == i) ran.append(runJson(run, now));
+            if (run.segment == i) ran.append(runJson(run, now, rundown.zone()));
         QJsonObject segment{{"n", i + 1},
                             {"title", list[i].title},
                             {"planned", list[i].planned},

@@ -998,10 +998,10 @@ private slots:
             }
             rows << row;
         }
+        // In the timer's zone, not the machine's.
         const auto at = [&](int seconds) {
             return QDateTime(clock.day, QTime(0, 0), clock.zone)
                 .addSecs(seconds)
-                .toLocalTime()
                 .toString("HH:mm:ss");
         };
         QCOMPARE(rows, QStringList({"1 Welcome 0:00:02 [<b>Doors</b> open] | " + at(36000) + '-' +
