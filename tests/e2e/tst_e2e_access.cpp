@@ -5,165 +5,18 @@
 // change, walks and presses the strip with the keyboard, opens the menu with the Menu key
 // and Shift+F10, leaves full screen with Escape, reads every field of the console, and
 // counts to a time of day typed into its dialog.
+#include "AccessReader.h"
 #include "Desktop.h"
 #include "Invocation.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QProcessEnvironment>
 #include <QTest>
-#include <functional>
 
 namespace {
-
-// One object of the accessible tree: the bus name of its program and its path.
-struct Node {
-    QString service;
-    QString path;
-    bool isNull() const { return service.isEmpty(); }
-};
-
-// AT-SPI's state bits (AtspiStateType).
-enum class AtSpiState { Enabled = 8, Focused = 12, Showing = 25 };
-
-const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
-const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
 
 QString arg(qint64 value) {
     return QString::number(value);
 }
-
-// A client of the accessibility bus, reading what a screen reader reads.
-class Reader {
-public:
-    bool connect(const QString& address) {
-        m_bus = QDBusConnection::connectToBus(address, QStringLiteral("a11y"));
-        return m_bus.isConnected();
-    }
-
-    // The root of the program's tree, once its bridge has joined the bus.
-    Node application(qint64 pid) {
-        const QDBusMessage names = m_bus.call(QDBusMessage::createMethodCall(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames"));
-        for (const QString& name : names.arguments().value(0).toStringList()) {
-            if (!name.startsWith(':')) continue;
-            QDBusMessage ask = QDBusMessage::createMethodCall(
-                "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                "GetConnectionUnixProcessID");
-            ask.setArguments({name});
-            const QDBusMessage reply = m_bus.call(ask);
-            if (reply.type() == QDBusMessage::ReplyMessage &&
-                reply.arguments().value(0).toLongLong() == pid)
-                return {name, "/org/a11y/atspi/accessible/root"};
-        }
-        return {};
-    }
-
-    QString name(const Node& node) { return property(node, "Name").toString(); }
-    QString description(const Node& node) { return property(node, "Description").toString(); }
-    QString role(const Node& node) {
-        return call(node, AccessibleInterface, "GetRoleName").arguments().value(0).toString();
-    }
-
-    QList<Node> children(const Node& node) {
-        QList<Node> nodes;
-        const QDBusMessage reply = call(node, AccessibleInterface, "GetChildren");
-        if (reply.type() != QDBusMessage::ReplyMessage) return nodes;
-        const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            Node child;
-            QDBusObjectPath path;
-            list.beginStructure();
-            list >> child.service >> path;
-            list.endStructure();
-            child.path = path.path();
-            nodes << child;
-        }
-        list.endArray();
-        return nodes;
-    }
-
-    bool has(const Node& node, AtSpiState state) {
-        const QDBusMessage reply = call(node, AccessibleInterface, "GetState");
-        const auto bits = qdbus_cast<QList<uint>>(reply.arguments().value(0));
-        const int bit = int(state);
-        return bits.size() > bit / 32 && (bits[bit / 32] & (1u << (bit % 32))) != 0;
-    }
-
-    // Each action as "name key", the key binding empty when there is none.
-    QStringList actions(const Node& node) {
-        QStringList found;
-        const QDBusMessage reply = call(node, ActionInterface, "GetActions");
-        if (reply.type() != QDBusMessage::ReplyMessage) return found;
-        const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            QString name, description, key;
-            list.beginStructure();
-            list >> name >> description >> key;
-            list.endStructure();
-            found << (name + ' ' + key).trimmed();
-        }
-        list.endArray();
-        return found;
-    }
-
-    bool doAction(const Node& node, const QString& action) {
-        const QStringList names = actions(node);
-        for (int i = 0; i < names.size(); ++i)
-            if (names[i].section(' ', 0, 0) == action) {
-                const QDBusMessage reply = call(node, ActionInterface, "DoAction", {i});
-                return reply.arguments().value(0).toBool();
-            }
-        return false;
-    }
-
-    // The first object below that one, depth first, that passes the test.
-    Node find(const Node& from, const std::function<bool(const Node&)>& test, int depth = 0) {
-        for (const Node& child : children(from)) {
-            if (test(child)) return child;
-            if (depth < 12)
-                if (const Node found = find(child, test, depth + 1); !found.isNull()) return found;
-        }
-        return {};
-    }
-    Node find(const Node& from, const QString& role, const QString& name) {
-        return find(from,
-                    [&](const Node& n) { return this->role(n) == role && this->name(n) == name; });
-    }
-
-    // Every object below that one with that role, depth first.
-    QList<Node> all(const Node& from, const QString& role) {
-        QList<Node> found;
-        for (const Node& child : children(from)) {
-            if (this->role(child) == role) found << child;
-            found << all(child, role);
-        }
-        return found;
-    }
-
-private:
-    QDBusMessage call(const Node& node, const QString& interface, const QString& method,
-                      const QVariantList& arguments = {}) {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(node.service, node.path, interface, method);
-        message.setArguments(arguments);
-        return m_bus.call(message, QDBus::Block, 10000);
-    }
-
-    QVariant property(const Node& node, const char* name) {
-        const QDBusMessage reply = call(node, "org.freedesktop.DBus.Properties", "Get",
-                                        {AccessibleInterface, QString::fromLatin1(name)});
-        return reply.arguments().value(0).value<QDBusVariant>().variant();
-    }
-
-    QDBusConnection m_bus{QString()};
-};
 
 }  // namespace
 
@@ -172,7 +25,7 @@ class AccessEndToEndTest : public QObject {
 
     Desktop desktop;
     PrivateBus bus;
-    QProcess launcher;
+    AccessBus access;
     Reader reader;
     Node app;
 
@@ -226,27 +79,10 @@ private slots:
         QVERIFY(!address.isEmpty());
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 
-        // The accessibility bus, and the screen reader switched on before the program
-        // starts, as a reader's session has it.
-        launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        launcher.start("/usr/libexec/at-spi-bus-launcher", {});
-        QVERIFY2(launcher.waitForStarted(), "at-spi2-core's bus launcher did not start");
         // The dialog's time is typed in the 24-hour form.
         qputenv("LC_ALL", "C.UTF-8");
-        // A connection of its own: Qt's session bus may have been made before the suite's.
-        QDBusConnection session =
-            QDBusConnection::connectToBus(QString::fromLocal8Bit(address), "session");
-        QVERIFY(session.isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered("org.a11y.Bus").value(),
-                                 10000);
-        QDBusMessage enable = QDBusMessage::createMethodCall(
-            "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set");
-        enable.setArguments(
-            {"org.a11y.Status", "ScreenReaderEnabled", QVariant::fromValue(QDBusVariant(true))});
-        QCOMPARE(session.call(enable).type(), QDBusMessage::ReplyMessage);
-        const QDBusMessage where = session.call(QDBusMessage::createMethodCall(
-            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
-        QVERIFY(reader.connect(where.arguments().value(0).toString()));
+        QString why;
+        QVERIFY2(access.start(address, reader, &why), qPrintable(why));
 
         QVERIFY(desktop.setUp());
         QVERIFY(desktop.start("[Settings]\r\nLeft=1500\r\nTop=1500\r\nIsSilent=True\r\n"));
@@ -257,8 +93,7 @@ private slots:
 
     void cleanupTestCase() {
         desktop.tearDown();
-        launcher.terminate();
-        launcher.waitForFinished();
+        access.stop();
         bus.stop();
     }
 
