@@ -5,7 +5,7 @@
 #include "agenda/Report.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
-#include "support/TestSupport.h"
+#include "support/AgendaTimer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,38 +16,8 @@
 using countdown::State;
 using mGlobal::SettingsFile;
 
-class AgendaRunTest : public QObject {
+class AgendaRunTest : public QObject, public AgendaTimer {
     Q_OBJECT
-
-    DrivenClock clock;
-    std::unique_ptr<CueRecorder> cues;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<Main> form;
-    std::unique_ptr<agenda::Agenda> run;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString write(const QByteArray& csv) {
-        const QString path = folder->filePath("talks.csv");
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return {};
-        file.write(csv);
-        return path;
-    }
-
-    void load(const QByteArray& csv) {
-        QStringList faults;
-        QVERIFY2(run->load(write(csv), &faults), qPrintable(faults.join('\n')));
-    }
-
-    // The wall clock's seconds pass; t fires while it is on, and what waits in the event
-    // queue (the next segment that goes on by itself) runs.
-    void seconds(int count) {
-        for (int i = 0; i < count; ++i) {
-            ++clock.now;
-            if (form->t.isActive()) form->t_Timer();
-            QCoreApplication::processEvents();
-        }
-    }
 
     // The report's rows without its header.
     QStringList rows() const {
@@ -57,27 +27,8 @@ class AgendaRunTest : public QObject {
     }
 
 private slots:
-    void init() {
-        mGlobal::State = {};
-        mGlobal::State.SetTime = 15 * 60;
-        mGlobal::State.WarnTime = 60;
-        mGlobal::State.TimesUpMessage = "TIME'S UP!";
-        folder = std::make_unique<QTemporaryDir>();
-        SettingsFile.setINIfile(folder->filePath("Timer.ini"));
-        cues = std::make_unique<CueRecorder>();
-        messages = std::make_unique<MessageRecorder>();
-        form = std::make_unique<Main>(clock);
-        clock.now = 9 * 3600;
-        form->bReset_Click();
-        run = std::make_unique<agenda::Agenda>(*form, clock);
-    }
-    void cleanup() {
-        run.reset();
-        form.reset();
-        messages.reset();
-        cues.reset();
-        folder.reset();
-    }
+    void init() { setUpTimer(); }
+    void cleanup() { tearDownTimer(); }
 
     // Three segments: the first waits at zero for GO, the second goes on by itself, the
     // third is the last; PAUSE and added time land in the report.

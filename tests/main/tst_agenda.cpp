@@ -8,7 +8,7 @@
 #include "main/MainLayout.h"
 #include "main/MessageLine.h"
 #include "main/WrappedText.h"
-#include "support/TestSupport.h"
+#include "support/AgendaTimer.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,28 +40,8 @@ bool textFits(const QWidget* line, const QString& text) {
 
 }  // namespace
 
-class AgendaWindowTest : public QObject {
+class AgendaWindowTest : public QObject, public AgendaTimer {
     Q_OBJECT
-
-    DrivenClock clock;
-    std::unique_ptr<CueRecorder> cues;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<Main> form;
-    std::unique_ptr<agenda::Agenda> run;
-    std::unique_ptr<QTemporaryDir> folder;
-
-    QString write(const QString& name, const QByteArray& csv) {
-        const QString path = folder->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return {};
-        file.write(csv);
-        return path;
-    }
-
-    void load(const QByteArray& csv) {
-        QStringList faults;
-        QVERIFY2(run->load(write("talks.csv", csv), &faults), qPrintable(faults.join('\n')));
-    }
 
     // The submenu as it shows: "-" a separator, "[x] " and "[ ] " a checkable entry, "(off) "
     // a disabled one.
@@ -75,15 +55,6 @@ class AgendaWindowTest : public QObject {
             entries << entry;
         }
         return entries;
-    }
-
-    // The wall clock's seconds pass, and t fires while it is on.
-    void seconds(int count) {
-        for (int i = 0; i < count; ++i) {
-            ++clock.now;
-            if (form->t.isActive()) form->t_Timer();
-            QCoreApplication::processEvents();
-        }
     }
 
     void fullScreen() {
@@ -109,27 +80,8 @@ class AgendaWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        mGlobal::State = {};
-        mGlobal::State.SetTime = 15 * 60;
-        mGlobal::State.WarnTime = 60;
-        folder = std::make_unique<QTemporaryDir>();
-        SettingsFile.setINIfile(folder->filePath("Timer.ini"));
-        cues = std::make_unique<CueRecorder>();
-        messages = std::make_unique<MessageRecorder>();
-        form = std::make_unique<Main>(clock);
-        clock.now = 9 * 3600;
-        form->bReset_Click();
-        run = std::make_unique<agenda::Agenda>(*form, clock);
-        form->setRundown(*run);
-    }
-    void cleanup() {
-        run.reset();
-        form.reset();
-        messages.reset();
-        cues.reset();
-        folder.reset();
-    }
+    void init() { setUpTimer(); }
+    void cleanup() { tearDownTimer(); }
 
     // What can act is enabled, and the current segment is checked; the editor's entry waits
     // for an editor, and with no agenda starts a new one.
@@ -203,8 +155,8 @@ private slots:
     // Open loads the file chosen; one that does not read leaves the agenda as it was and
     // tells its faults, plain.
     void open() {
-        const QString good = write("good.csv", Talks);
-        const QString bad = write("bad.csv", "title,duration\n<b>Intro</b>,2O:00\n");
+        const QString good = write(Talks, "good.csv");
+        const QString bad = write("title,duration\n<b>Intro</b>,2O:00\n", "bad.csv");
         form->ChooseAgendaFile = [&] { return good; };
         form->mnuAgendaOpen->trigger();
         QCOMPARE(run->file(), good);

@@ -7,7 +7,7 @@
 #include "main/AgendaEditor.h"
 #include "main/AgendaTable.h"
 #include "main/Main.h"
-#include "support/TestSupport.h"
+#include "support/AgendaTimer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -38,41 +38,18 @@ QByteArray read(const QString& path) {
 
 }  // namespace
 
-class AgendaEditorTest : public QObject {
+class AgendaEditorTest : public QObject, public AgendaTimer {
     Q_OBJECT
 
-    DrivenClock clock;
-    std::unique_ptr<CueRecorder> cues;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<Main> form;
-    std::unique_ptr<agenda::Agenda> run;
-    std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<countdown::AgendaEditor> editor;
 
     QString path() const { return folder->filePath("talks.csv"); }
-
-    void load(const QByteArray& csv) {
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(csv);
-        file.close();
-        QStringList faults;
-        QVERIFY2(run->load(path(), &faults), qPrintable(faults.join('\n')));
-    }
 
     void open() {
         editor = std::make_unique<countdown::AgendaEditor>(*run);
         editor->show();
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));
-    }
-
-    void seconds(int count) {
-        for (int i = 0; i < count; ++i) {
-            ++clock.now;
-            if (form->t.isActive()) form->t_Timer();
-            QCoreApplication::processEvents();
-        }
     }
 
     QStringList titles() const {
@@ -109,26 +86,12 @@ class AgendaEditorTest : public QObject {
 
 private slots:
     void init() {
-        mGlobal::State = {};
-        mGlobal::State.SetTime = 15 * 60;
+        setUpTimer();
         mGlobal::State.WarnTime = 5;
-        mGlobal::State.TimesUpMessage = "TIME'S UP!";
-        folder = std::make_unique<QTemporaryDir>();
-        SettingsFile.setINIfile(folder->filePath("Timer.ini"));
-        cues = std::make_unique<CueRecorder>();
-        messages = std::make_unique<MessageRecorder>();
-        form = std::make_unique<Main>(clock);
-        clock.now = 9 * 3600;
-        form->bReset_Click();
-        run = std::make_unique<agenda::Agenda>(*form, clock);
     }
     void cleanup() {
         editor.reset();
-        run.reset();
-        form.reset();
-        messages.reset();
-        cues.reset();
-        folder.reset();
+        tearDownTimer();
     }
 
     // The keys and the buttons act on the row the cursor is on.
