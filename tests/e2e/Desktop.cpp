@@ -59,13 +59,13 @@ void Desktop::tearDown() {
     m_windowManager.waitForFinished();
 }
 
-bool Desktop::start(const QByteArray& ini) {
+bool Desktop::start(const QByteArray& ini, const QStringList& arguments) {
     QFile file(m_folder.filePath("Timer.ini"));
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(ini);
     file.close();
 
-    return launch(m_folder.filePath(PROGRAM_NAME));
+    return launch(m_folder.filePath(PROGRAM_NAME), arguments);
 }
 
 bool Desktop::startWithoutSettings() {
@@ -74,7 +74,7 @@ bool Desktop::startWithoutSettings() {
     return launch(m_folder.filePath(PROGRAM_NAME));
 }
 
-bool Desktop::launch(const QString& executable) {
+bool Desktop::launch(const QString& executable, const QStringList& arguments) {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished();
@@ -82,7 +82,7 @@ bool Desktop::launch(const QString& executable) {
     program.setWorkingDirectory(m_folder.path());
     // What the program says goes to the test's log, to tell why a window never came.
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(executable, {});
+    program.start(executable, arguments);
     if (!program.waitForStarted()) return false;
     const QString pid = QString::number(program.processId());
     windowId.clear();

@@ -37,13 +37,13 @@ public:
     bool setUp();
     void tearDown();
 
-    // Starts the program in its folder with these settings and waits for its window;
-    // false when no window came.
-    bool start(const QByteArray& ini);
+    // Starts the program in its folder with these settings and arguments and waits for its
+    // window; false when no window came.
+    bool start(const QByteArray& ini, const QStringList& arguments = {});
     // Starts the program in its folder with no Timer.ini at all, as on a first start.
     bool startWithoutSettings();
-    // Starts that executable from another folder and waits for its window.
-    bool launch(const QString& executable);
+    // Starts that executable with those arguments and waits for its window.
+    bool launch(const QString& executable, const QStringList& arguments = {});
     // The program's main window, once started.
     QString windowId;
     QProcess program;
