@@ -41,21 +41,27 @@ bool Main::agendaShows() const {
 
 void Main::ShowAgenda() {
     const bool shows = agendaShows();
-    QString title, next, tip = StripTip, description;
+    QString title, next, description;
     if (shows) {
         const QList<countdown::RundownSegment> segments = m_rundown->segments();
         const int current = m_rundown->current();
         title = segments[current].title;
-        tip = QStringLiteral("%1 (%2 of %3)")
-                  .arg(title, QString::number(current + 1), QString::number(segments.size()));
+        description =
+            QStringLiteral("%1 (%2 of %3)")
+                .arg(title, QString::number(current + 1), QString::number(segments.size()));
         if (current + 1 < segments.size()) {
             const countdown::RundownSegment& following = segments[current + 1];
             next = QStringLiteral("Next: %1 %2").arg(following.title, following.planned);
-            tip += QStringLiteral(" — next: %1").arg(following.title);
+            description += QStringLiteral(" — next: %1").arg(following.title);
         }
-        description = tip;
+        // The hint stays, for the screen reader too; the titles are the file's text, never
+        // markup.
+        description += u'\n' + StripTip;
     }
-    lblTimer->setToolTip(tip);
+    lblTimer->setToolTip(
+        description.isEmpty()
+            ? StripTip
+            : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(description.toHtmlEscaped()));
     lblTimer->setAccessibleDescription(description);
     if (!agendaTitle) return;
     agendaTitle->setText(title);

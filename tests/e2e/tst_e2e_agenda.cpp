@@ -99,7 +99,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(desktop.windowGeometry(), QRect(100, 100, 163, 42), 10000);
         type({"Page_Down"});
         QTRY_COMPARE_WITH_TIMEOUT(status(), "ready 0:05:00\nsegment 2/3 Talk", 10000);
-        const QString tip = QString("Talk (2 of 3) — next: Questions");
+        const QString tip = QString("Talk (2 of 3) — next: Questions\nright-click to show console");
         QTRY_VERIFY_WITH_TIMEOUT(!reader
                                       .find(window(),
                                             [&](const Node& n) {

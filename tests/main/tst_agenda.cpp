@@ -299,13 +299,14 @@ private slots:
     }
 
     // The strip's tooltip and description name the segment and the next while an agenda is
-    // loaded, and go back to the tooltip alone without one.
+    // loaded, above the hint, and go back to the hint alone without one. A title is text,
+    // never markup: its ampersand stays one in the tooltip.
     void stripTip_data() {
         QTest::addColumn<int>("segment");  // -1: none loaded, -2: closed
         QTest::addColumn<QString>("tip");
         QTest::newRow("none") << -1 << StripTip;
-        QTest::newRow("middle") << 1 << "Talk & demo (2 of 3) — next: Questions";
-        QTest::newRow("last") << 2 << "Questions (3 of 3)";
+        QTest::newRow("middle") << 1 << "Talk & demo (2 of 3) — next: Questions\n" + StripTip;
+        QTest::newRow("last") << 2 << "Questions (3 of 3)\n" + StripTip;
         QTest::newRow("closed") << -2 << StripTip;
     }
     void stripTip() {
@@ -314,8 +315,10 @@ private slots:
         if (segment != -1) load(Talks);
         if (segment >= 0) QVERIFY(run->goTo(segment, nullptr));
         if (segment == -2) run->close();
-        QCOMPARE(form->lblTimer->toolTip(), tip);
-        QCOMPARE(form->lblTimer->accessibleDescription(), tip == StripTip ? QString() : tip);
+        const bool plain = tip == StripTip;
+        QCOMPARE(form->lblTimer->accessibleDescription(), plain ? QString() : tip);
+        QCOMPARE(form->lblTimer->toolTip(),
+                 plain ? tip : "<p style='white-space:pre'>" + tip.toHtmlEscaped() + "</p>");
     }
 
     // Without an agenda given, the window has none of its lines and its tooltip as ever.
