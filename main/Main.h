@@ -284,4 +284,6 @@ private:
     std::function<void()> m_goAfterEnd;
     countdown::Rundown* m_rundown = nullptr;
     int m_added = 0;
+    // A strip size was chosen in full screen: the strip takes it as it comes back.
+    bool m_resizedInFullScreen = false;
 };

@@ -144,6 +144,10 @@ void Main::mnuFullScreen_Click() {
     if (!State.IsFullScreen) SavePlace();
     State.IsFullScreen = mnuFullScreen->isChecked();
     mGlobal::SetLayout(*this, State.IsFullScreen);
+    // A size chosen in full screen may take the strip off its monitor as it comes back;
+    // otherwise it comes back exactly where it was.
+    if (!State.IsFullScreen && m_resizedInFullScreen) countdown::resizeStrip(*this);
+    m_resizedInFullScreen = false;
     SaveTruth(settings::keys::IsFullScreen, State.IsFullScreen);
 }
 
@@ -197,8 +201,10 @@ void Main::mnuFlash_Click(settings::FlashAt moment) {
 void Main::mnuStripSize_Click(double scale) {
     State.StripScale = scale;
     SettingsFile.SaveKey(settings::keys::StripScale, settings::formatDouble(scale));
-    if (State.IsFullScreen) return;
-    countdown::resizeStrip(*this);
+    if (State.IsFullScreen)
+        m_resizedInFullScreen = true;
+    else
+        countdown::resizeStrip(*this);
 }
 
 void Main::mnuControlPanel_Click() {

@@ -197,6 +197,21 @@ private slots:
         QVERIFY(form->mnuStripScales[entry]->isChecked());
     }
 
+    // A size chosen in full screen applies as the strip comes back, and a strip it takes off
+    // the screen comes back onto it.
+    void stripSizeChosenInFullScreen() {
+        fixture::writeSettings("[Settings]\nLeft=12000\nTop=10500\n");  // 800, 700
+        mGlobal::SetLayout(*form, false);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->mnuFullScreen->trigger();
+        QVERIFY(State.IsFullScreen);
+        form->mnuStripScales[3]->trigger();  // 300 %
+        QCOMPARE(form->width(), 1024);
+        form->mnuFullScreen->trigger();
+        QCOMPARE(form->geometry(), QRect(535, 642, 489, 126));
+    }
+
     // The time stands centred at the top, above the strip that starts at row 28.
     void compactTimeSitsAboveTheStrip() {
         mGlobal::SetLayout(*form, false);
