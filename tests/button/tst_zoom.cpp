@@ -4,6 +4,7 @@
 #include "ButtonHost.h"
 
 #include "forms/StoredControl.h"
+#include "support/ImageDetail.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -20,18 +21,6 @@ constexpr forms::Color Shadow = forms::rgb(0, 120, 120);
 // from floor(x * zoom) up to, not including, floor((x + 1) * zoom).
 int ownPixel(int device, double zoom) {
     return int(std::ceil((device + 1) / zoom)) - 1;
-}
-
-// How many 2 x 2 blocks of pixels are not of one colour: a picture blown up has none.
-int detailedBlocks(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            n += p != image.pixel(x + 1, y) || p != image.pixel(x, y + 1) ||
-                 p != image.pixel(x + 1, y + 1);
-        }
-    return n;
 }
 
 // The smallest rectangle around the pixels not of the background colour.

@@ -2,6 +2,7 @@
 // sharp at it, made larger from the pop-up menu by the keyboard, dragged, snapped and ended by
 // its EXIT button, which writes its place.
 #include "Desktop.h"
+#include "support/ImageDetail.h"
 
 #include <QTest>
 
@@ -9,19 +10,6 @@ namespace {
 
 QString arg(int value) {
     return QString::number(value);
-}
-
-// How many 2 x 2 blocks of pixels are not of one colour: a picture blown up to twice its size
-// has none.
-int detailedBlocks(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            n += p != image.pixel(x + 1, y) || p != image.pixel(x, y + 1) ||
-                 p != image.pixel(x + 1, y + 1);
-        }
-    return n;
 }
 
 // The menu's entries by the keyboard: "Strip size" is the seventh, and opens its own menu at

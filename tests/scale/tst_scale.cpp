@@ -3,24 +3,9 @@
 #include "controls/button/gxButton.h"
 #include "controls/label/gxLabel.h"
 #include "forms/StoredControl.h"
+#include "support/ImageDetail.h"
 
 #include <QTest>
-
-namespace {
-
-// How many 2 x 2 blocks of device pixels are not of one colour: an enlarged image has none.
-int detailedBlocks(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            n += p != image.pixel(x + 1, y) || p != image.pixel(x, y + 1) ||
-                 p != image.pixel(x + 1, y + 1);
-        }
-    return n;
-}
-
-}  // namespace
 
 class ScaleTest : public QObject {
     Q_OBJECT
