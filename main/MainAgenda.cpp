@@ -58,11 +58,15 @@ void Main::ShowAgenda() {
         // markup.
         description += u'\n' + StripTip;
     }
-    lblTimer->setToolTip(
-        description.isEmpty()
-            ? StripTip
-            : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(description.toHtmlEscaped()));
-    lblTimer->setAccessibleDescription(description);
+    // This runs at every change of the clock: a screen reader hears of the description only
+    // when it changes.
+    if (description != lblTimer->accessibleDescription()) {
+        lblTimer->setToolTip(description.isEmpty()
+                                 ? StripTip
+                                 : QStringLiteral("<p style='white-space:pre'>%1</p>")
+                                       .arg(description.toHtmlEscaped()));
+        lblTimer->setAccessibleDescription(description);
+    }
     if (!agendaTitle) return;
     agendaTitle->setText(title);
     agendaNext->setText(next);
