@@ -1,0 +1,56 @@
+#include "forms/FirstFrame.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+// The frame reaches the window system as the first paint event returns, so the work goes
+// after it in the event queue.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        m_latest.setSingleShot(true);
+        connect(&m_latest, &QTimer::timeout, this, &FirstPaint::run);
+        m_latest.start(LatestFirstFrameMs);
+    }
+    void add(std::function<void()> work) { m_work.push_back(std::move(work)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            m_latest.stop();
+            QTimer::singleShot(0, this, &FirstPaint::run);
+        }
+        return false;
+    }
+
+private:
+    void run() {
+        parent()->removeEventFilter(this);
+        m_latest.stop();
+        // Work may add more, or end the program; each piece runs once.
+        const auto work = std::exchange(m_work, {});
+        deleteLater();
+        for (const auto& w : work) w();
+    }
+
+    std::vector<std::function<void()>> m_work;
+    QTimer m_latest;
+};
+
+}  // namespace
+
+void afterFirstFrame(QWidget& window, std::function<void()> work) {
+    auto* watcher = window.findChild<FirstPaint*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!watcher) watcher = new FirstPaint(window);
+    watcher->add(std::move(work));
+}
+
+}  // namespace forms
