@@ -3,34 +3,42 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 
-// The countdown's timer: it fires every 100 ms while it is on, like a plain interval timer,
-// but each start lines its ticks up a few milliseconds after the wall clock's tenths of a
-// second. A change of the second is then seen within a few milliseconds, not up to a tenth
-// later depending on when the timer happened to be switched on.
+class QSocketNotifier;
+
+// The countdown's timer: while it is on it fires once each time the wall clock's second
+// changes, a millisecond after the change, and not in between. It follows the real-time clock
+// itself rather than counting out intervals, so a clock set by hand or by the network, or a
+// machine waking from suspend, fires it at once and puts the next one on the new second.
 class ClockTimer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int Interval = 100;  // ms
-    static constexpr int Phase = 2;       // ms after each tenth of a second
+    static constexpr int Phase = 1;  // ms after each second
 
     ClockTimer();
+    ~ClockTimer() override;
 
     void start();
     void stop();
     bool isActive() const { return m_on; }
 
-    // How long from this moment (ms since the epoch) to the next tick: the next tenth of a
-    // second plus the phase, 1 to 100 ms away.
-    static int untilNextTick(std::int64_t nowMs);
+    // When to fire next, seen from this moment (ms since the epoch): the phase after the
+    // next change of the second, 1 to 1000 ms away.
+    static std::int64_t nextTick(std::int64_t nowMs);
 
 signals:
     void timeout();
 
 private:
     void arm();
+    void fire();
 
-    QTimer m_timer;
     bool m_on = false;
+    bool m_armed = false;
+    // The real-time clock's own timer; without one (not Linux), a precise Qt timer.
+    int m_clockFd = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_fallback;
 };

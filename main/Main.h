@@ -143,7 +143,7 @@ public:
 
     // The controls, in the order of the window's definition.
     gxLabel* gxlLogo;  // docked to the bottom edge
-    ClockTimer t;      // 100 ms, runs while the countdown runs
+    ClockTimer t;      // at each change of the second, while the countdown runs
     QTimer tFlash;     // single shot at the next second, while the clock flashes at zero
     gxLabel* lblTimerBig;
     gxLabel* lblBgText;  // docked to the top edge
@@ -232,6 +232,8 @@ private:
     std::optional<int> RemainingUntilEnd();
     // The wall clock's second, since the epoch.
     qint64 EpochSecond() const;
+    // The wall clock's second of the day in UTC, what the one-second step watches.
+    int WallSecond() const;
     // After the remaining time changed by more than a step (added time, a jump of the wall
     // clock): white and silent above the warning time, red and ticking at or below it once
     // the warning has come or was passed by the change.

@@ -41,7 +41,7 @@ countdown::State Main::state() const {
 // tick keeps t off while it runs and reads the shared state afresh after each of them.
 void Main::t_Timer() {
     t.stop();
-    const int now = m_clock.TimeOfDay();
+    const int now = WallSecond();
     std::optional<int> untilEnd;
     if (m_until) {
         untilEnd = RemainingUntilEnd();
@@ -94,7 +94,7 @@ void Main::Expire() {
     if (State.IsOvertime) {
         m_overtime = 0;
         State.IsStopped = false;
-        State.LastSecond = m_clock.TimeOfDay();
+        State.LastSecond = WallSecond();
     } else {
         State.IsStopped = true;
         m_stoppedAs = countdown::State::Expired;
@@ -157,7 +157,7 @@ void Main::bGo_Click() {
     if (!State.IsSilent) Cue("/start.wav");
     State.IsStopped = false;
     UpdateTime();
-    State.LastSecond = m_clock.TimeOfDay();
+    State.LastSecond = WallSecond();
     // A PAUSE or RESET clicked while UpdateTime let events run stays in force, as in the tick.
     if (!State.IsStopped) t.start();
 }
@@ -224,7 +224,7 @@ void Main::addTime(int seconds) {
     }
     if (restarts) {
         State.IsStopped = false;
-        State.LastSecond = m_clock.TimeOfDay();
+        State.LastSecond = WallSecond();
         t.start();
     }
     // A paused clock keeps its message; what it holds shows at the next GO.
@@ -253,6 +253,12 @@ qint64 Main::EpochSecond() const {
     // Floored, so an instant before the epoch still falls in its own second.
     const qint64 ms = m_clock.EpochMs();
     return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+}
+
+// The seconds field is the same in every zone the clock may be set to, so the step needs no
+// zone: reading local time would look at the zone's file at every tick.
+int Main::WallSecond() const {
+    return int(EpochSecond() % settings::kSecondsPerDay);
 }
 
 std::optional<int> Main::RemainingUntilEnd() {

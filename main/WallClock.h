@@ -8,8 +8,6 @@
 class WallClock {
 public:
     virtual ~WallClock() = default;
-    // The local time of day in whole seconds, 0 to 86399.
-    virtual int TimeOfDay() const = 0;
     // The instant, in milliseconds since the epoch, and the zone that makes it local: a
     // countdown to a time of day counts to an instant, whatever the local clock does.
     virtual qint64 EpochMs() const = 0;
@@ -19,7 +17,6 @@ public:
 // The machine's clock.
 class SystemClock final : public WallClock {
 public:
-    int TimeOfDay() const override;
     qint64 EpochMs() const override;
     QTimeZone Zone() const override;
 };

@@ -77,6 +77,7 @@ private slots:
         messages = std::make_unique<MessageRecorder>();
         form = std::make_unique<Main>(clock);
         clock.now = 10 * 3600;
+        clock.ms = 0;
     }
 
     void cleanup() {
@@ -413,21 +414,81 @@ private slots:
         QCOMPARE(shown(), expectedShown);
     }
 
-    // Each start puts the next tick two milliseconds after a tenth of a second.
-    void ticksFallJustAfterTheTenths_data() {
+    // The timer fires once a second, just after the wall clock's second changes.
+    void ticksFallJustAfterTheSecond_data() {
         QTest::addColumn<qint64>("now");
-        QTest::addColumn<int>("until");
-        QTest::newRow("on a tenth") << qint64(1765600000000) << 2;
-        QTest::newRow("one after") << qint64(1765600000001) << 1;
-        QTest::newRow("at the phase") << qint64(1765600000002) << 100;
-        QTest::newRow("just past it") << qint64(1765600000003) << 99;
-        QTest::newRow("late in a tenth") << qint64(1765600000099) << 3;
-        QTest::newRow("mid second") << qint64(1765600000550) << 52;
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("on a second") << qint64(1765600000000) << qint64(1765600000001);
+        QTest::newRow("at the phase") << qint64(1765600000001) << qint64(1765600001001);
+        QTest::newRow("just past it") << qint64(1765600000002) << qint64(1765600001001);
+        QTest::newRow("mid second") << qint64(1765600000550) << qint64(1765600001001);
+        QTest::newRow("late in a second") << qint64(1765600000999) << qint64(1765600001001);
+        QTest::newRow("before the epoch") << qint64(-1500) << qint64(-999);
     }
-    void ticksFallJustAfterTheTenths() {
+    void ticksFallJustAfterTheSecond() {
         QFETCH(qint64, now);
-        QFETCH(int, until);
-        QCOMPARE(ClockTimer::untilNextTick(now), until);
+        QFETCH(qint64, next);
+        QCOMPARE(ClockTimer::nextTick(now), next);
+    }
+
+    // The wall clock runs on from GO and once jumps: set by hand or by the network (the
+    // timer then fires at once), or a suspend (the timer fires as the machine wakes, if its
+    // moment has passed). Every other wake is at the tick nextTick names. Each wake shows the
+    // next second down, none skipped and none twice; only a jump that lands on the same
+    // seconds field (a clock set back inside its second, a whole hour) finds nothing to show.
+    void aJumpingClockNeitherSkipsNorRepeats_data() {
+        QTest::addColumn<qint64>("jumpMs");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<int>("idleWakes");
+        QTest::newRow("steady") << qint64(0) << true << 0;
+        QTest::newRow("set forward half a second") << qint64(500) << true << 0;
+        QTest::newRow("set forward 90 s") << qint64(90000) << true << 0;
+        QTest::newRow("set back 400 ms") << qint64(-400) << true << 1;
+        QTest::newRow("set back an hour") << qint64(-3600000) << true << 1;
+        QTest::newRow("set back 1.5 s") << qint64(-1500) << true << 0;
+        QTest::newRow("suspend 300 ms") << qint64(300) << false << 0;
+        QTest::newRow("suspend 3.5 s") << qint64(3500) << false << 0;
+        QTest::newRow("suspend an hour") << qint64(3600000) << false << 1;
+        QTest::newRow("suspend an hour and a second") << qint64(3601000) << false << 0;
+    }
+    void aJumpingClockNeitherSkipsNorRepeats() {
+        QFETCH(qint64, jumpMs);
+        QFETCH(bool, set);
+        QFETCH(int, idleWakes);
+        ready("0:15:00", "0:01:00");
+        const qint64 base = clock.EpochMs();
+        const auto moveTo = [&](qint64 wallMs) { clock.ms = wallMs - base; };
+        qint64 wall = base + 300;
+        moveTo(wall);
+        form->bGo_Click();
+        const qint64 jumpAt = wall + 5300;
+        bool jumped = jumpMs == 0;
+        int idle = 0;
+        QString before = shown();
+        for (int wake = 0; wake < 12; ++wake) {
+            QVERIFY(form->t.isActive());
+            const qint64 tick = ClockTimer::nextTick(wall);
+            bool atTheJump = false;
+            if (!jumped && jumpAt < tick) {
+                jumped = true;
+                wall = jumpAt + jumpMs;
+                atTheJump = set || wall >= tick;
+                if (!atTheJump) wall = tick;
+            } else {
+                wall = tick;
+            }
+            moveTo(wall);
+            form->t_Timer();
+            const QString now = shown();
+            const int left = settings::parseTime(now).value_or(-1);
+            if (now == before && atTheJump) {
+                ++idle;
+                continue;
+            }
+            QCOMPARE(left, settings::parseTime(before).value_or(-1) - 1);
+            before = now;
+        }
+        QCOMPARE(idle, idleWakes);
     }
 
     void expiry_data() {

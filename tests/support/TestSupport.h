@@ -16,11 +16,11 @@
 class DrivenClock final : public WallClock {
 public:
     int now = 10 * 3600;
+    qint64 ms = 0;  // milliseconds after now, for tests that move the clock within a second
     QDate day{2026, 6, 15};
     QTimeZone zone = QTimeZone::utc();
-    int TimeOfDay() const override { return now; }
     qint64 EpochMs() const override {
-        return QDateTime(day, QTime(0, 0), zone).addSecs(now).toMSecsSinceEpoch();
+        return QDateTime(day, QTime(0, 0), zone).addSecs(now).toMSecsSinceEpoch() + ms;
     }
     QTimeZone Zone() const override { return zone; }
 };
