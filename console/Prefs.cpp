@@ -8,6 +8,7 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/Monitors.h"
+#include "forms/Png.h"
 #include "forms/StoredControl.h"
 #include "forms/TextBox.h"
 #include "forms/Units.h"
@@ -115,7 +116,8 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_updateTime(std::move(UpdateTime)) {
     setWindowTitle(QStringLiteral(" Timer Console"));
-    setWindowIcon(QIcon(QStringLiteral(":/console/console.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(forms::readPng(QStringLiteral(":/console/console.png")))));
     setFont(tahoma(8.25));
     setFixedSize(forms::twipsToPixels(4635), forms::twipsToPixels(4845));
 
@@ -144,7 +146,7 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     gxLabel3 = forms::loadControl<gxLabel>(gxLabel1, stored.gxLabel3);
     gxLabel2 = forms::loadControl<gxLabel>(gxLabel1, stored.gxLabel2);
     pic = onBanner(place(new QLabel(gxLabel1), 60, 30, 480, 480));
-    const QPixmap clock(QStringLiteral(":/console/clock.png"));
+    const QPixmap clock = QPixmap::fromImage(forms::readPng(QStringLiteral(":/console/clock.png")));
     pic->setPixmap(clock);
     pic->resize(clock.size());
     pic->setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "forms/PropertyBag.h"
 
+#include "forms/Png.h"
 #include "forms/Rounding.h"
 
 #include <QPixmap>
@@ -113,7 +114,10 @@ std::optional<Picture> PropertyBag::readPicture(const QString& name) const {
     if (v.typeId() == QMetaType::QImage) return v.value<QImage>();
     if (v.typeId() == QMetaType::QPixmap) return v.value<QPixmap>().toImage();
     if (v.typeId() == QMetaType::QString) {  // a resource or file path
-        QImage image(v.toString());
+        const QString path = v.toString();
+        const QImage image = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                                 ? readPng(path)
+                                 : QImage(path);
         if (!image.isNull()) return image;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "main/Main.h"
 
 #include "forms/Monitors.h"
+#include "forms/Png.h"
 #include "forms/Screen.h"
 #include "forms/StoredControl.h"
 #include "forms/Units.h"
@@ -51,7 +52,8 @@ std::optional<QString> asText(const QString& text) {
 Main::Main(const WallClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), m_clock(clock) {
     setWindowTitle(QStringLiteral("Vandrelix Timer"));
-    setWindowIcon(QIcon(QStringLiteral(":/app/vandrelix-timer.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(forms::readPng(QStringLiteral(":/app/vandrelix-timer.png")))));
     paintBlack(this);
     const QFont windowFont = forms::windowFont(QStringLiteral("Arial"), 18, true);
     setFont(windowFont);

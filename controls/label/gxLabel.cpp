@@ -3,6 +3,7 @@
 
 #include "controls/label/LabelAccessible.h"
 #include "forms/MessageBox.h"
+#include "forms/Png.h"
 #include "forms/Rounding.h"
 
 #include <QPixmap>
@@ -264,5 +265,5 @@ void gxLabel::ShowAbout() {
 }
 
 QCursor gxLabel::LinkCursor() {
-    return QCursor(QPixmap(QStringLiteral(":/cursors/hand.png")), 12, 9);
+    return QCursor(QPixmap::fromImage(forms::readPng(QStringLiteral(":/cursors/hand.png"))), 12, 9);
 }
