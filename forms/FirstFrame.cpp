@@ -12,6 +12,8 @@ namespace {
 // The frame reaches the window system as the first paint event returns, so the work goes
 // after it in the event queue.
 class FirstPaint : public QObject {
+    Q_OBJECT
+
 public:
     explicit FirstPaint(QWidget& window) : QObject(&window) {
         window.installEventFilter(this);
@@ -54,3 +56,5 @@ void afterFirstFrame(QWidget& window, std::function<void()> work) {
 }
 
 }  // namespace forms
+
+#include "FirstFrame.moc"
