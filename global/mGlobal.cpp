@@ -1,5 +1,6 @@
 #include "global/mGlobal.h"
 
+#include "forms/Module.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsLog.h"
 #include "sound/CueLog.h"
@@ -77,7 +78,7 @@ private:
 
 TimerState State;
 clsINIFunctions SettingsFile;
-SoundCues Player;
+SoundCues Player(OpenSoundModule);
 
 QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
@@ -132,13 +133,29 @@ void DragWindow(QWidget& form) {
     WindowDrag(form).run();
 }
 
+std::unique_ptr<sound::AudioOutput> OpenSoundModule(QString* error) {
+    const auto entry = reinterpret_cast<sound::NewAudioOutput>(forms::moduleEntry(
+        QString::fromLatin1(sound::AudioModule), sound::AudioOutputEntry, error));
+    return std::unique_ptr<sound::AudioOutput>(entry ? entry() : nullptr);
+}
+
+void OpenSound() {
+    if (!State.HasSoundDevice) State.HasSoundDevice = Player.hasSoundDevice();
+}
+
 void PlayWave(const QString& path) {
-    if (!FileExists(path))
+    if (!FileExists(path)) {
         qCDebug(sound::lcCues, "cue %ls skipped: no such file", qUtf16Printable(path));
-    else if (!State.HasSoundDevice)
-        qCDebug(sound::lcCues, "cue %ls skipped: no sound device", qUtf16Printable(path));
-    else
+        return;
+    }
+    OpenSound();
+    if (*State.HasSoundDevice)
         Player.play(path);
+    else if (const QString why = Player.whyNoOutput(); !why.isEmpty())
+        qCDebug(sound::lcCues, "cue %ls skipped: no sound back end: %ls", qUtf16Printable(path),
+                qUtf16Printable(why));
+    else
+        qCDebug(sound::lcCues, "cue %ls skipped: no sound device", qUtf16Printable(path));
 }
 
 bool FileExists(const QString& path) {

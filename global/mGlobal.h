@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -30,7 +32,9 @@ struct TimerState {
     bool IsSilent = false;
     bool IsOvertime = false;  // count up past zero instead of stopping there
     bool IsWarning = false;
-    bool HasSoundDevice = false;
+    // Unknown until the sound back end is opened: once the first frame is out, or by a cue
+    // asked for before then (OpenSound).
+    std::optional<bool> HasSoundDevice;
     bool IsTicking = false;  // the warning time was reached in this run
     bool IsStopped = false;  // ready, paused or expired
     // The caution stage, from CautionTime down to the warning; only above WarnTime.
@@ -50,6 +54,7 @@ extern TimerState State;
 // Timer.ini in the settings folder, once the main window has loaded.
 extern clsINIFunctions SettingsFile;
 
+// Sounds through the sound module (OpenSoundModule), opened when first needed.
 extern SoundCues Player;
 
 // The folder the program runs from.
@@ -71,8 +76,16 @@ void SetOnTop(QWidget& form, bool IsOnTop);
 // running.
 void DragWindow(QWidget& form);
 
+// The audio output of the sound module (libvandrelix-sound.so beside the program, or in the
+// package's folder); none, with the reason, when the module cannot be opened.
+std::unique_ptr<sound::AudioOutput> OpenSoundModule(QString* error);
+
+// Opens the cue player's back end and learns whether there is a sound device, unless that is
+// known already.
+void OpenSound();
+
 // Starts the cue and returns at once; silence when the file is missing or there is no
-// sound device.
+// sound device. Opens the back end first if it is not open yet.
 void PlayWave(const QString& path);
 
 // True when the path names an existing file or folder.

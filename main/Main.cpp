@@ -139,7 +139,6 @@ void Main::Form_Load() {
     mGlobal::SetLayout(*this, State.IsFullScreen);
     mGlobal::SetOnTop(*this, State.IsOnTop);
     bReset_Click();
-    State.HasSoundDevice = SoundCues::hasSoundDevice();
     if (State.StickyDistance > 1500) State.StickyDistance = 1500;
     BringOntoScreen();
 }

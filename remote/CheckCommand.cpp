@@ -3,6 +3,7 @@
 #include "global/mGlobal.h"
 #include "settings/SettingsCheck.h"
 #include "settings/ValueForms.h"
+#include "sound/AudioOutput.h"
 #include "sound/SoundCheck.h"
 #include "sound/SoundCues.h"
 
@@ -16,10 +17,18 @@ int runCheck() {
     QList<Finding> found =
         settings::checkSettings(mGlobal::SettingsFolder(), mGlobal::ProgramFolder());
 
-    const QString device = sound::outputDevice();
-    found.append(device.isEmpty()
-                     ? Finding{QStringLiteral("no sound device: no cue sounds"), true}
-                     : Finding{QStringLiteral("sound device: %1").arg(plainText(device))});
+    // No window comes before a check, so the sound module is opened here and now.
+    QString noModule;
+    const std::unique_ptr<sound::AudioOutput> output = mGlobal::OpenSoundModule(&noModule);
+    const QString device = output ? output->deviceDescription() : QString();
+    if (!output)
+        found.append(
+            {QStringLiteral("no sound back end: %1: no cue sounds").arg(plainText(noModule)),
+             true});
+    else
+        found.append(device.isEmpty()
+                         ? Finding{QStringLiteral("no sound device: no cue sounds"), true}
+                         : Finding{QStringLiteral("sound device: %1").arg(plainText(device))});
     for (const QString& name : sound::cueNames()) {
         const QString path = mGlobal::CueFile(name);
         const QString why = whyUnplayable(path);

@@ -2,26 +2,14 @@
 
 #include "sound/CueLog.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 
 namespace {
 
 // Real files have a handful of chunks; a file that goes on and on is not one we play.
 constexpr int kMaxChunks = 64;
 constexpr int kMaxSampleRate = 192000;
-// A stopped stream drops what the sound server still holds, so each cue is followed by
-// this much silence and its sink stops only once that has been handed over: what is
-// dropped is silence, and a short tick still sounds whole.
-constexpr double kTrailingSeconds = 0.5;
-// The sink's own buffer, kept well below the trailing silence.
-constexpr double kBufferSeconds = 0.1;
 
 quint32 littleEndian32(const char* bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes);
@@ -125,16 +113,48 @@ QString whyUnplayable(const QString& path) {
     return unplayableReason(path, readWaveFormat(path));
 }
 
-SoundCues::~SoundCues() {
-    delete m_sink.data();
+namespace {
+
+SoundCues::Opener& defaultOpener() {
+    static SoundCues::Opener opener;
+    return opener;
+}
+
+}  // namespace
+
+void SoundCues::setDefaultOpener(Opener opener) {
+    defaultOpener() = std::move(opener);
+}
+
+SoundCues::SoundCues(Opener opener) : m_opener(std::move(opener)) {}
+
+SoundCues::~SoundCues() = default;
+
+void SoundCues::setOpener(Opener opener) {
+    stop();
+    m_output.reset();
+    m_tried = false;
+    m_whyNoOutput.clear();
+    m_opener = std::move(opener);
+}
+
+void SoundCues::open() {
+    if (m_tried) return;
+    m_tried = true;
+    const Opener& opener = m_opener ? m_opener : defaultOpener();
+    QString why = QStringLiteral("no audio output is set up");
+    if (opener) m_output = opener(&why);
+    // Said by each cue it silences, as a missing device is.
+    if (!m_output) m_whyNoOutput = why;
+}
+
+bool SoundCues::hasSoundDevice() {
+    open();
+    return m_output && m_output->hasDevice();
 }
 
 void SoundCues::stop() {
-    if (!m_sink) return;
-    m_sink->disconnect();
-    m_sink->stop();
-    m_sink->deleteLater();
-    m_sink = nullptr;
+    if (m_output) m_output->stop();
 }
 
 void SoundCues::play(const QString& path) {
@@ -148,6 +168,12 @@ void SoundCues::play(const QString& path) {
         m_recorder(path);
         return;
     }
+    open();
+    if (!m_output) {
+        qCDebug(sound::lcCues, "cue %ls is silent: no sound back end: %ls", qUtf16Printable(path),
+                qUtf16Printable(m_whyNoOutput));
+        return;
+    }
     const WaveFormat wave = *header;
     QFile file(path);
     QByteArray samples;
@@ -158,33 +184,13 @@ void SoundCues::play(const QString& path) {
                 qUtf16Printable(path), qUtf16Printable(file.errorString()));
         return;
     }
-
-    QAudioFormat format;
-    format.setSampleRate(wave.sampleRate);
-    format.setChannelCount(wave.channels);
-    format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    const char silence = wave.bitsPerSample == 8 ? char(0x80) : char(0);
-    samples.append(format.bytesForDuration(qint64(kTrailingSeconds * 1e6)), silence);
-
-    m_sink = new QAudioSink(format, QCoreApplication::instance());
-    m_sink->setBufferSize(format.bytesForDuration(qint64(kBufferSeconds * 1e6)));
-    auto* source = new QBuffer(m_sink);
-    source->setData(samples);
-    source->open(QIODevice::ReadOnly);
-    // Idle: the last of the silence is with the server; Stopped here: the device failed.
-    QObject::connect(m_sink, &QAudioSink::stateChanged, m_sink, [this, path](QAudio::State state) {
-        if (state == QAudio::StoppedState)
-            qCDebug(sound::lcCues).noquote()
-                << "cue" << path << "ended early: the sound device stopped it:" << m_sink->error();
-        if (state == QAudio::IdleState || state == QAudio::StoppedState) stop();
-    });
-    m_sink->start(source);
+    m_output->play(
+        samples, {wave.sampleRate, wave.channels, wave.bitsPerSample}, [path](const QString& why) {
+            qCDebug(sound::lcCues, "cue %ls ended early: the sound device stopped it: %ls",
+                    qUtf16Printable(path), qUtf16Printable(why));
+        });
 }
 
 bool SoundCues::isPlaying() const {
-    return m_sink && m_sink->state() == QAudio::ActiveState;
-}
-
-bool SoundCues::hasSoundDevice() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return m_output && m_output->isPlaying();
 }

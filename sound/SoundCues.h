@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPointer>
+#include "sound/AudioOutput.h"
+
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QAudioSink;
 
 // The layout of a wave file's sound data, as its header gives it.
 struct WaveFormat {
@@ -32,13 +32,18 @@ QString whyUnplayable(const QString& path);
 // The player behind the countdown's cues: one cue sounds at a time and a new request cuts
 // the old one, whether or not the new one can sound. Anything that cannot sound (a missing
 // file, a folder, garbage, a truncated or unsupported wave) is silence. Playing never
-// blocks and nothing waits for a cue to end.
+// blocks and nothing waits for a cue to end. It sounds through an audio output that its
+// opener makes when first needed: the first cue that sounds, or open().
 class SoundCues {
 public:
     // Receives, in place of real sound, the path of every cue that would sound.
     using Recorder = std::function<void(const QString& path)>;
+    // Makes the audio output, or says why there is none.
+    using Opener = std::function<std::unique_ptr<sound::AudioOutput>(QString* error)>;
 
+    // With no opener of its own, it opens through the default one (setDefaultOpener).
     SoundCues() = default;
+    explicit SoundCues(Opener opener);
     ~SoundCues();
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -50,14 +55,24 @@ public:
 
     void setRecorder(Recorder recorder) { m_recorder = std::move(recorder); }
 
-    // Whether the system lists an audio output; asked once at start-up.
-    static bool hasSoundDevice();
+    // Opens the audio output if it has not been tried yet; once tried, it stays as it came.
+    void open();
+    // Whether the output opened and the system lists an audio output; opens it if need be.
+    bool hasSoundDevice();
+    // Why the output could not be opened; empty when it opened or has not been tried.
+    QString whyNoOutput() const { return m_whyNoOutput; }
+    // Another opener: the output is closed, and the next cue or open() opens anew.
+    void setOpener(Opener opener);
+
+    // The opener of players made without one of their own; none unless set.
+    static void setDefaultOpener(Opener opener);
 
 private:
     void stop();
 
-    // One a cue, owned by the application object, so it never outlives the audio back end
-    // whichever of the two ends first.
-    QPointer<QAudioSink> m_sink;
+    Opener m_opener;
+    std::unique_ptr<sound::AudioOutput> m_output;
+    bool m_tried = false;
+    QString m_whyNoOutput;
     Recorder m_recorder;
 };

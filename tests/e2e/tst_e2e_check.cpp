@@ -27,8 +27,8 @@ private slots:
     void cleanupTestCase() { sound.stop(); }
 
     void check_data() {
-        QTest::addColumn<QByteArray>("ini");  // empty: no Timer.ini
-        QTest::addColumn<QString>("missingCue");
+        QTest::addColumn<QByteArray>("ini");      // empty: no Timer.ini
+        QTest::addColumn<QString>("missingCue");  // or module, left out of the copy
         QTest::addColumn<bool>("withSound");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("expected");  // %1 the program's folder
@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("no sound device")
             << QByteArray("[Settings]\n") << "" << false << 1
             << QStringList{folderLine, "no sound device: no cue sounds"} + cues;
+        QTest::newRow("no sound module")
+            << QByteArray("[Settings]\n") << "libvandrelix-sound.so" << false << 1
+            << QStringList{folderLine,
+                           "no sound back end: no libvandrelix-sound.so beside the program: no "
+                           "cue sounds"} +
+                   cues;
     }
     void check() {
         QFETCH(QByteArray, ini);
@@ -86,8 +92,10 @@ private slots:
         QTemporaryDir folder;
         const QDir built(PROGRAM_FOLDER);
         QVERIFY(QFile::copy(built.filePath(PROGRAM_NAME), folder.filePath(PROGRAM_NAME)));
-        for (const QString& cue : built.entryList({"*.wav"}, QDir::Files))
-            if (cue != missingCue) QVERIFY(QFile::copy(built.filePath(cue), folder.filePath(cue)));
+        // The cues, and the modules the program opens when it needs them (the sound module).
+        for (const QString& file : built.entryList({"*.wav", "lib*.so"}, QDir::Files))
+            if (file != missingCue)
+                QVERIFY(QFile::copy(built.filePath(file), folder.filePath(file)));
         if (!ini.isEmpty()) {
             QFile file(folder.filePath("Timer.ini"));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -9,6 +9,28 @@
 
 using mGlobal::State;
 
+namespace {
+
+// An audio output that keeps what it is given to play.
+class HeldOutput : public sound::AudioOutput {
+public:
+    HeldOutput(bool device, QList<QByteArray>& played) : m_device(device), m_played(played) {}
+    bool hasDevice() const override { return m_device; }
+    QString deviceDescription() const override { return m_device ? "held" : QString(); }
+    void play(const QByteArray& samples, const sound::PcmFormat&,
+              std::function<void(const QString&)>) override {
+        m_played << samples;
+    }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+
+private:
+    const bool m_device;
+    QList<QByteArray>& m_played;
+};
+
+}  // namespace
+
 class CuesTest : public QObject {
     Q_OBJECT
 
@@ -16,6 +38,7 @@ private slots:
     void cleanup() {
         fixture::removeProgramFiles();
         QDir(fixture::programFile("folder.wav")).removeRecursively();
+        mGlobal::Player.setOpener(mGlobal::OpenSoundModule);
     }
 
     void fileExists_data() {
@@ -94,6 +117,59 @@ private slots:
 
         const QStringList expected{"vandrelix.cues: cue " + fixture::programFile(cue) + ' ' + why};
         QCOMPARE(log.lines(), why.isEmpty() ? QStringList() : expected);
+    }
+
+    // The back end opens once the first frame is out (OpenSound); a cue asked for before then,
+    // as a countdown started from the command line asks for its start, opens it itself and
+    // still sounds, or is silence for want of a device, as it would be later.
+    void cueBeforeTheBackEndOpens_data() {
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<QString>("why");  // empty: the cue sounds
+        QTest::newRow("a device") << true << QString();
+        QTest::newRow("no device") << false << "skipped: no sound device";
+    }
+    void cueBeforeTheBackEndOpens() {
+        QFETCH(bool, device);
+        QFETCH(QString, why);
+        fixture::writeCue("tick.wav");
+        const QString tick = fixture::programFile("tick.wav");
+        int opened = 0;
+        QList<QByteArray> played;
+        mGlobal::Player.setOpener([&](QString*) {
+            ++opened;
+            return std::make_unique<HeldOutput>(device, played);
+        });
+        State.HasSoundDevice.reset();
+
+        LogCapture log("vandrelix.cues", "vandrelix.cues.debug=true");
+        mGlobal::PlayWave(tick);
+        mGlobal::OpenSound();  // the first frame is out
+        mGlobal::PlayWave(tick);
+
+        QCOMPARE(opened, 1);
+        QCOMPARE(State.HasSoundDevice, std::optional<bool>(device));
+        // The cue's sound data: four samples of 16-bit silence.
+        const QList<QByteArray> sounded{QByteArray(8, '\0'), QByteArray(8, '\0')};
+        QCOMPARE(played, device ? sounded : QList<QByteArray>());
+        const QString line = "vandrelix.cues: cue " + tick + ' ' + why;
+        QCOMPARE(log.lines(), why.isEmpty() ? QStringList() : (QStringList{line, line}));
+    }
+
+    // Without the sound module beside the program (none is beside this suite) the timer runs
+    // silent, and each cue says why, as for no device.
+    void withoutTheModuleCuesAreSilenceAndSayWhy() {
+        fixture::writeCue("tick.wav");
+        const QString tick = fixture::programFile("tick.wav");
+        State.HasSoundDevice.reset();
+
+        LogCapture log("vandrelix.cues", "vandrelix.cues.debug=true");
+        mGlobal::OpenSound();
+        mGlobal::PlayWave(tick);
+
+        QCOMPARE(State.HasSoundDevice, std::optional<bool>(false));
+        QCOMPARE(log.lines(), QStringList{"vandrelix.cues: cue " + tick +
+                                          " skipped: no sound back end: no "
+                                          "libvandrelix-sound.so beside the program"});
     }
 };
 
