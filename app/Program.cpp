@@ -1,6 +1,7 @@
 #include "agenda/Agenda.h"
 #include "agenda/AgendaFile.h"
 #include "forms/EndSignals.h"
+#include "forms/FirstFrame.h"
 #include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
@@ -61,6 +62,9 @@ int main(int argc, char* argv[]) {
     web::Serving serving(form, control, agenda);
     web::offerThrough(control, serving, mGlobal::SettingsFile);
     if (const auto done = remote::publish(control, commandLine, folderLock)) return *done;
+    // The sound back end maps the sound server's client and its codecs: not for the first
+    // frame. A cue asked for before then opens it itself.
+    forms::afterFirstFrame(form, [] { mGlobal::OpenSound(); });
     form.show();
     web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
     remote::applyAfterStartUp(control, commandLine);
