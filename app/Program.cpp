@@ -61,12 +61,19 @@ int main(int argc, char* argv[]) {
     remote::TimerControl control(form, agenda);
     web::Serving serving(form, control, agenda);
     web::offerThrough(control, serving, mGlobal::SettingsFile);
-    if (const auto done = remote::publish(control, commandLine, folderLock)) return *done;
+    // The bus name and the page wait for the first frame, which needs neither. A second
+    // start in that moment finds this timer by its folder's lock and waits for the name.
+    forms::afterFirstFrame(form, [&] {
+        if (const auto done = remote::publish(control, commandLine, folderLock)) {
+            QCoreApplication::exit(*done);
+            return;
+        }
+        web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
+    });
     // The sound back end maps the sound server's client and its codecs: not for the first
     // frame. A cue asked for before then opens it itself.
     forms::afterFirstFrame(form, [] { mGlobal::OpenSound(); });
     form.show();
-    web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
     remote::applyAfterStartUp(control, commandLine);
     // From here on, a signal to end unloads the window as EXIT and the session's end do.
     if (QString why; !forms::endOnSignals(&why))

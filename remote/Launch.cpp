@@ -1,12 +1,14 @@
 #include "remote/Launch.h"
 
 #include "about/About.h"
+#include "forms/FirstFrame.h"
 #include "global/mGlobal.h"
 #include "main/CountToEnd.h"
 #include "main/SpeakerMessage.h"
 #include "main/WallClock.h"
 #include "remote/Bus.h"
 #include "remote/BusLog.h"
+#include "remote/ChangedRelay.h"
 #include "remote/CheckCommand.h"
 #include "remote/StatusLines.h"
 #include "remote/TimerControl.h"
@@ -21,8 +23,10 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -57,12 +61,26 @@ void logNoBus(const QDBusConnection& bus, const char* consequence) {
             qUtf16Printable(bus.lastError().message()));
 }
 
+// How long a start waits for the timer that holds its folder to take its bus name: at most
+// until that timer's first frame, and a second more for a loaded machine.
+constexpr int StartingTimerMs = forms::LatestFirstFrameMs + 1000;
+
 bool hasRunningTimer(const QDBusConnection& bus) {
     const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(service());
     if (!registered.isValid())
         qCDebug(lcBus, "cannot tell whether a timer runs in this folder: %ls",
                 qUtf16Printable(registered.error().message()));
     return registered.isValid() && registered.value();
+}
+
+bool awaitStartingTimer(const QDBusConnection& bus) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < StartingTimerMs) {
+        if (hasRunningTimer(bus)) return true;
+        QThread::msleep(20);
+    }
+    return hasRunningTimer(bus);
 }
 
 const char* methodOf(CommandLine::Action action) {
@@ -246,8 +264,14 @@ std::optional<int> putOnBus(TimerControl& control, const CommandLine& commandLin
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> registered =
         bus.interface()->registerService(service(), QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
-    if (registered.isValid() && registered.value() == QDBusConnectionInterface::ServiceRegistered)
+    if (registered.isValid() && registered.value() == QDBusConnectionInterface::ServiceRegistered) {
+        ChangedRelay::take(bus, control,
+                           {QLatin1String(ObjectPath),
+                            QLatin1String(Interface),
+                            QStringLiteral("Changed"),
+                            {bus.baseService(), service()}});
         return std::nullopt;
+    }
 
     bus.unregisterObject(QLatin1String(ObjectPath));
     // Another invocation started at the same moment and won.
@@ -298,6 +322,11 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
         logNoBus(bus, "no running timer can be reached");
     else if (hasRunningTimer(bus))
         return handOver(bus, commandLine);
+    // A timer holds its folder before its window shows, and takes its bus name after: one
+    // that holds the folder with no name yet is a moment from having one.
+    const bool folderFree = lock.take();
+    if (!folderFree && bus.isConnected() && awaitStartingTimer(bus))
+        return handOver(bus, commandLine);
 
     // Nothing to start a timer for.
     const bool exitOnly =
@@ -311,10 +340,9 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
         complain(none);
         return 1;
     }
-    if (!bus.isConnected()) {
-        if (const auto refused = holdFolder(lock)) return refused;
-        if (commandLine.asksATimer()) complain(none + QStringLiteral("; starting one here"));
-    }
+    if (!folderFree) return holdFolder(lock);
+    if (!bus.isConnected() && commandLine.asksATimer())
+        complain(none + QStringLiteral("; starting one here"));
     return std::nullopt;
 }
 

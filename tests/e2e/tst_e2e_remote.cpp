@@ -182,6 +182,48 @@ private slots:
         QVERIFY2(changes.contains("running 0:00:01"), qPrintable(changes.join(", ")));
     }
 
+    // Once a second while counting, the time's change goes on the bus only while a
+    // connection has a rule that hears it; a change of state goes out always. A monitor
+    // (dbus-monitor) sees what is sent without being a listener.
+    void theTimeGoesOnTheBusOnlyWhileHeard() {
+        QDBusConnection::sessionBus().disconnect({}, "/Timer", "org.vandrelix.Timer", "Changed",
+                                                 this, SLOT(changed(QString, QString)));
+        QVERIFY(timer.state() == QProcess::Running ||
+                startTimer(timer, program(), {}, environment));
+        QProcess monitor;
+        monitor.setProcessEnvironment(environment);
+        monitor.start("dbus-monitor", {"--session", "type='signal',member='Changed'"});
+        const auto endMonitor = qScopeGuard([&] {
+            monitor.kill();
+            monitor.waitForFinished();
+        });
+        QString seen;
+        const auto sent = [&] {
+            seen += QString::fromUtf8(monitor.readAllStandardOutput());
+            return seen.count("member=Changed");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((sent(), seen.contains("NameAcquired")), 10000);
+
+        QCOMPARE(invoke({"10m"}).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sent() >= 1, 5000);
+        // Counting, unheard: three seconds add nothing more than the start's own changes.
+        const int atStart = sent();
+        QTest::qWait(3500);
+        QVERIFY2(sent() - atStart <= 1, qPrintable(seen));
+        QVERIFY(status().startsWith("running 0:09:5"));
+
+        QDBusConnection listener = QDBusConnection::connectToBus(
+            environment.value("DBUS_SESSION_BUS_ADDRESS"), "listener");
+        const auto endListener =
+            qScopeGuard([] { QDBusConnection::disconnectFromBus("listener"); });
+        changes.clear();
+        QVERIFY(listener.connect({}, "/Timer", "org.vandrelix.Timer", "Changed", this,
+                                 SLOT(changed(QString, QString))));
+        QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 2, 5000);
+        QVERIFY2(changes.last().startsWith("running 0:09:"), qPrintable(changes.join(", ")));
+        QCOMPARE(invoke({"--pause"}).exitCode, 0);
+    }
+
     void secondInvocationPausesTheFirst() {
         QVERIFY(timer.state() == QProcess::Running ||
                 startTimer(timer, program(), {}, environment));
