@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 #include <cmath>
 #include <optional>
@@ -116,8 +115,7 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_updateTime(std::move(UpdateTime)) {
     setWindowTitle(QStringLiteral(" Timer Console"));
-    setWindowIcon(
-        QIcon(QPixmap::fromImage(forms::readPng(QStringLiteral(":/console/console.png")))));
+    setWindowIcon(forms::pngIcon(QStringLiteral(":/console/console.png")));
     setFont(tahoma(8.25));
     setFixedSize(forms::twipsToPixels(4635), forms::twipsToPixels(4845));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -10,5 +11,10 @@ namespace forms {
 // it reads the file better, which maps them and their libraries at start. Null when the file
 // is missing or is no PNG.
 QImage readPng(const QString& path);
+
+// A window's icon from one of those pictures. Unlike a QIcon made from a pixmap, it keeps no
+// scaled copies in Qt's pixmap cache, whose first entry wakes the program half a minute later
+// to clean up.
+QIcon pngIcon(const QString& path);
 
 }  // namespace forms

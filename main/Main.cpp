@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
 #include <cmath>
 #include <optional>
 
@@ -52,8 +51,7 @@ std::optional<QString> asText(const QString& text) {
 Main::Main(const WallClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), m_clock(clock) {
     setWindowTitle(QStringLiteral("Vandrelix Timer"));
-    setWindowIcon(
-        QIcon(QPixmap::fromImage(forms::readPng(QStringLiteral(":/app/vandrelix-timer.png")))));
+    setWindowIcon(forms::pngIcon(QStringLiteral(":/app/vandrelix-timer.png")));
     paintBlack(this);
     const QFont windowFont = forms::windowFont(QStringLiteral("Arial"), 18, true);
     setFont(windowFont);
