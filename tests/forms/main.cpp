@@ -8,10 +8,11 @@ QObject* newTestPropertyBag();
 QObject* newTestSurface();
 QObject* newTestCustomControl();
 QObject* newTestMonitors();
+QObject* newTestFirstFrame();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return runTestClasses(
-        argc, argv,
-        {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl, newTestMonitors});
+    return runTestClasses(argc, argv,
+                          {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl,
+                           newTestMonitors, newTestFirstFrame});
 }
