@@ -60,6 +60,11 @@ add_dependencies(package_contents vandrelix-timer cue_files)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS vandrelix-timer RUNTIME DESTINATION bin)
+# The sound module, in the program's private library folder, where the program looks for it;
+# not executable, as Debian wants of shared objects. dpkg-shlibdeps reads it too, so Qt
+# Multimedia stays among the dependencies.
+install(TARGETS vandrelix-sound LIBRARY DESTINATION lib/vandrelix-timer
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(cues)
 foreach(cue start pause warning tick alarm)
   list(APPEND cues ${VANDRELIX_GENERATED_CUES}/${cue}.wav)

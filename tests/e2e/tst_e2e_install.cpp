@@ -64,6 +64,7 @@ private slots:
             folder + "/vandrelix-timer", launcher,
             root.filePath("share/icons/hicolor/scalable/apps/vandrelix-timer.svg")};
         for (const QString& cue : Cues) expected << folder + '/' + cue;
+        expected << folder + "/libvandrelix-sound.so";
         QStringList listed = QString::fromUtf8(readAll(BUILD_DIR "/install_manifest.txt"))
                                  .split('\n', Qt::SkipEmptyParts);
         for (QString& path : listed) path = QDir::cleanPath(path);

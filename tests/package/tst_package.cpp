@@ -42,6 +42,7 @@ const QStringList Cues = {"alarm.wav", "pause.wav", "start.wav", "tick.wav", "wa
 QList<std::pair<QString, QString>> expectedFiles() {
     QList<std::pair<QString, QString>> files = {
         {"usr/bin/vandrelix-timer", "-rwxr-xr-x"},
+        {"usr/lib/vandrelix-timer/libvandrelix-sound.so", "-rw-r--r--"},
         {"usr/share/applications/org.vandrelix.Timer.desktop", "-rw-r--r--"},
         {"usr/share/icons/hicolor/scalable/apps/vandrelix-timer.svg", "-rw-r--r--"},
         {"usr/share/icons/hicolor/32x32/apps/vandrelix-timer.png", "-rw-r--r--"},
