@@ -6,7 +6,6 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace remote {
 
@@ -123,6 +122,22 @@ CommandLine bad(const QString& error) {
     return c;
 }
 
+// The number a text of 1 to most digits gives; nothing for any other text. Plain checks
+// rather than patterns: a pattern compiled at every start maps and runs the regex engine.
+std::optional<int> digitsUpTo(const QString& text, int most) {
+    if (text.isEmpty() || text.size() > most) return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return text.toInt();
+}
+
+// An option's name as given with one dash or two; empty for anything else.
+QString optionName(const QString& argument) {
+    if (argument.startsWith(QLatin1String("--"))) return argument.mid(2);
+    if (argument.startsWith(u'-')) return argument.mid(1);
+    return {};
+}
+
 }  // namespace
 
 std::optional<int> stockMessageNumber(const QString& text) {
@@ -131,18 +146,18 @@ std::optional<int> stockMessageNumber(const QString& text) {
 }
 
 CommandLine parseCommandLine(const QStringList& given) {
-    // The parser would take "-5" for an option named 5; it is a time, and a bad one.
-    static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
-    static const QRegularExpression webWithPort(QStringLiteral("^--?web=(.*)$"));
-    static const QRegularExpression hiddenPort(QStringLiteral("^--?web-port(=|$)"));
     QStringList arguments = given;
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
-        if (negative.match(arguments[i]).hasMatch())
-            return bad(parseTimeArgument(arguments[i]).error);
-        if (hiddenPort.match(arguments[i]).hasMatch())
-            return bad(QStringLiteral("unknown option %1").arg(quoted(arguments[i])));
-        if (const auto m = webWithPort.match(arguments[i]); m.hasMatch())
-            arguments[i] = QStringLiteral("--web-port=") + m.captured(1);
+        const QString& argument = arguments[i];
+        // The parser would take "-5" for an option named 5; it is a time, and a bad one.
+        if (argument.size() > 1 && argument[0] == u'-' && argument[1] >= u'0' &&
+            argument[1] <= u'9')
+            return bad(parseTimeArgument(argument).error);
+        const QString name = optionName(argument);
+        if (name == QLatin1String("web-port") || name.startsWith(QLatin1String("web-port=")))
+            return bad(QStringLiteral("unknown option %1").arg(quoted(argument)));
+        if (name.startsWith(QLatin1String("web=")))
+            arguments[i] = QStringLiteral("--web-port=") + name.mid(4);
     }
 
     QCommandLineParser parser;
@@ -172,8 +187,7 @@ CommandLine parseCommandLine(const QStringList& given) {
     }
     if (parser.isSet(QStringLiteral("segment"))) {
         const QString text = parser.value(QStringLiteral("segment"));
-        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-        const int number = digits.match(text).hasMatch() ? text.toInt() : 0;
+        const int number = digitsUpTo(text, 9).value_or(0);
         if (number < 1)
             return bad(QStringLiteral("segment %1 is not a segment's number; give 1 for the first")
                            .arg(quoted(text)));
@@ -184,8 +198,7 @@ CommandLine parseCommandLine(const QStringList& given) {
         c.webLan || parser.isSet(QStringLiteral("web")) || parser.isSet(QStringLiteral("web-port"));
     if (parser.isSet(QStringLiteral("web-port"))) {
         const QString text = parser.value(QStringLiteral("web-port"));
-        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-        const int port = digits.match(text).hasMatch() ? text.toInt() : 0;
+        const int port = digitsUpTo(text, 5).value_or(0);
         if (port < 1 || port > 65535)
             return bad(QStringLiteral("web port %1 is not a port; give a number from 1 to 65535")
                            .arg(quoted(text)));

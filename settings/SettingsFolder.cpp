@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,11 +65,16 @@ QString cueFile(const QString& programFolder, const QString& settingsFolder, con
 void removeStaleSaves(const QString& settingsPath) {
     const QFileInfo settings(settingsPath);
     // The name QSaveFile gives the new file for the moment before it replaces the old one.
-    const QRegularExpression leftOver(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(settings.fileName())));
+    const QString prefix = settings.fileName() + u'.';
+    const auto leftOver = [&](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+        for (const QChar c : QStringView(name).mid(prefix.size()))
+            if (c > u'z' || !c.isLetterOrNumber()) return false;
+        return true;
+    };
     const QDir folder = settings.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (!leftOver.match(name).hasMatch()) continue;
+        if (!leftOver(name)) continue;
         if (QFile::remove(folder.filePath(name)))
             qCDebug(lcSettings, "removed %ls, left by a save cut short",
                     qUtf16Printable(folder.filePath(name)));
