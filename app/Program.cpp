@@ -2,6 +2,7 @@
 #include "agenda/AgendaFile.h"
 #include "forms/EndSignals.h"
 #include "forms/FirstFrame.h"
+#include "forms/FirstTouch.h"
 #include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
@@ -70,9 +71,10 @@ int main(int argc, char* argv[]) {
         }
         web::serveAtStartUp(serving, commandLine, mGlobal::SettingsFile);
     });
-    // The sound back end maps the sound server's client and its codecs: not for the first
-    // frame. A cue asked for before then opens it itself.
-    forms::afterFirstFrame(form, [] { mGlobal::OpenSound(); });
+    // The sound back end maps the sound server's client, its codecs and Qt's network module.
+    // A countdown started by hand starts with a press on the window, and the back end opens
+    // ahead of it; one started from the bus, the page or the command line opens it itself.
+    forms::afterFirstTouch(form, [] { mGlobal::OpenSound(); });
     form.show();
     remote::applyAfterStartUp(control, commandLine);
     // From here on, a signal to end unloads the window as EXIT and the session's end do.

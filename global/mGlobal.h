@@ -32,8 +32,8 @@ struct TimerState {
     bool IsSilent = false;
     bool IsOvertime = false;  // count up past zero instead of stopping there
     bool IsWarning = false;
-    // Unknown until the sound back end is opened: once the first frame is out, or by a cue
-    // asked for before then (OpenSound).
+    // Unknown until the sound back end is opened: at the user's first press on the window, or
+    // by the first cue (OpenSound).
     std::optional<bool> HasSoundDevice;
     bool IsTicking = false;  // the warning time was reached in this run
     bool IsStopped = false;  // ready, paused or expired

@@ -6,7 +6,7 @@
 
 // What the cue player sees of the audio back end. The back end is Qt Multimedia, which maps the
 // sound server's client and its codecs: it lives in a module of its own (libvandrelix-sound.so)
-// so that a timer maps it only once its first frame is out or a cue sounds. The module and the
+// so that a timer maps it only once the user acts on its window or a cue sounds. The module and the
 // program are built together from one tree, so C++ types cross freely.
 namespace sound {
 

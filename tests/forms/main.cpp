@@ -9,10 +9,11 @@ QObject* newTestSurface();
 QObject* newTestCustomControl();
 QObject* newTestMonitors();
 QObject* newTestFirstFrame();
+QObject* newTestFirstTouch();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return runTestClasses(argc, argv,
                           {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl,
-                           newTestMonitors, newTestFirstFrame});
+                           newTestMonitors, newTestFirstFrame, newTestFirstTouch});
 }

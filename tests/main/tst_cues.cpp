@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(log.lines(), why.isEmpty() ? QStringList() : expected);
     }
 
-    // The back end opens once the first frame is out (OpenSound); a cue asked for before then,
+    // The back end opens at the user's first press (OpenSound); a cue asked for before then,
     // as a countdown started from the command line asks for its start, opens it itself and
     // still sounds, or is silence for want of a device, as it would be later.
     void cueBeforeTheBackEndOpens_data() {
@@ -143,7 +143,7 @@ private slots:
 
         LogCapture log("vandrelix.cues", "vandrelix.cues.debug=true");
         mGlobal::PlayWave(tick);
-        mGlobal::OpenSound();  // the first frame is out
+        mGlobal::OpenSound();  // the first press
         mGlobal::PlayWave(tick);
 
         QCOMPARE(opened, 1);
