@@ -33,8 +33,9 @@ bool Run::start() {
     const fs::path program = m_folder / m_subject.executable.filename();
     fs::copy_file(m_subject.executable, program, error);
     if (error) return false;
+    // The cues, and the modules the program opens from its own folder.
     for (const auto& entry : fs::directory_iterator(m_subject.executable.parent_path(), error))
-        if (entry.path().extension() == ".wav") {
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".so") {
             fs::copy_file(entry.path(), m_folder / entry.path().filename(), error);
             if (error) return false;
         }

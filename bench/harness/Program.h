@@ -1,7 +1,7 @@
 #pragma once
 
 // One run of a measured program: a folder of its own holding a copy of the executable, the
-// sounds beside it and its settings file, and the process started there.
+// sounds and modules beside it and its settings file, and the process started there.
 #include <sys/types.h>
 #include <filesystem>
 #include <optional>

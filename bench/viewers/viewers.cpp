@@ -8,6 +8,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/prctl.h>
+#include <csignal>
+
 #include <algorithm>
 #include <ctime>
 #include <map>
@@ -24,6 +27,9 @@ qint64 realtimeNs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ends with the harness, however that ends: left behind, it would keep knocking on the
+    // port, and hold open the files it inherited, a lock around the benchmark among them.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) return 2;
@@ -58,6 +64,16 @@ int main(int argc, char** argv) {
                 v.pending.remove(0, end + 2);
             }
         });
+        // The timer serves its page only once its window is up, and a browser's live stream
+        // tries again until it is; a viewer dropped later stays dropped, for the count.
+        QObject::connect(v.socket, &QAbstractSocket::errorOccurred, v.socket,
+                         [&v, port](QAbstractSocket::SocketError error) {
+                             if (error != QAbstractSocket::ConnectionRefusedError || v.events > 0)
+                                 return;
+                             QTimer::singleShot(100, v.socket, [&v, port] {
+                                 v.socket->connectToHost(QHostAddress::LocalHost, port);
+                             });
+                         });
         v.socket->connectToHost(QHostAddress::LocalHost, port);
     }
 
