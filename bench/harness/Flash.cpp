@@ -2,12 +2,12 @@
 
 #include "Drive.h"
 #include "Stats.h"
+#include "Usage.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,15 +48,6 @@ const std::vector<Setting> kSettings = {
 // Rectangles further apart than this are of two repaints even when they do not overlap; a
 // repaint's own come within a millisecond, the clock's steps most of a second apart.
 constexpr std::int64_t kRepaintGap = kSecond / 200;
-
-struct Reading {
-    Instant at;
-    std::optional<long long> sleeps;
-    std::optional<long long> cpuNs;
-};
-Reading reading(pid_t pid) {
-    return {now(), readSleeps(pid), readCpuNs(pid)};
-}
 
 struct Row {
     std::string name;
@@ -116,13 +107,13 @@ std::vector<Row> measure(Observer& x, const Subject& timer, const Setting& setti
     // The clock steps a little after each second: a phase begins half a second before its
     // first step.
     const auto startOf = [&](const Phase& p) { return zero + p.from * kSecond - kSecond / 2; };
-    std::vector<std::pair<Reading, Reading>> readings;
+    std::vector<std::pair<Usage, Usage>> readings;
     for (const Phase& p : setting.phases) {
         const std::int64_t start = startOf(p);
         x.runUntil(monotonicAt(start));
-        const Reading first = reading(run.pid());
+        const Usage first = readUsage(run.pid());
         x.runUntil(monotonicAt(start + p.seconds * kSecond));
-        readings.emplace_back(first, reading(run.pid()));
+        readings.emplace_back(first, readUsage(run.pid()));
     }
 
     const std::vector<Painted> damages = painted(x.damages);
@@ -139,17 +130,16 @@ std::vector<Row> measure(Observer& x, const Subject& timer, const Setting& setti
     for (std::size_t i = 0; i < setting.phases.size(); ++i) {
         const Phase& p = setting.phases[i];
         const auto& [first, last] = readings[i];
-        if (!first.sleeps || !last.sleeps || !first.cpuNs || !last.cpuNs)
-            fail(setting.name + ": the timer ended early", run);
+        if (!first.whole() || !last.whole()) fail(setting.name + ": the timer ended early", run);
         const std::int64_t start = startOf(p);
         const std::int64_t end = start + p.seconds * kSecond;
-        const double seconds = double(last.at.monotonic - first.at.monotonic) / kSecond;
+        const PerMinute used = perMinute(first, last);
         Row row{p.name, p.seconds};
         row.repaints = countRepaints(damages, start, end, kRepaintGap);
         row.changed = int(std::count_if(changes.begin(), changes.end(),
                                         [&](std::int64_t c) { return c >= start && c < end; }));
-        row.wakeUpsPerSecond = double(*last.sleeps - *first.sleeps) / seconds;
-        row.cpuMsPerSecond = double(*last.cpuNs - *first.cpuNs) / 1e6 / seconds;
+        row.wakeUpsPerSecond = used.wakeUps / 60;
+        row.cpuMsPerSecond = used.cpuMsExact / 60;
         rows.push_back(row);
     }
     if (raw) {

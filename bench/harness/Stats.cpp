@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace bench {
@@ -75,6 +76,19 @@ double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPer
     const double ms = static_cast<double>(ticksAfter - ticksBefore) * 1000.0 /
                       static_cast<double>(ticksPerSecond);
     return ms * 60.0 / elapsedSeconds;
+}
+
+std::optional<double> shownRatio(double value, double floor, int decimals) {
+    if (!std::isfinite(value) || !std::isfinite(floor)) return std::nullopt;
+    // Rounded by printf itself, as the table prints them.
+    const auto shown = [decimals](double v) {
+        char text[512];  // room for the largest double's digits
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+        return std::strtod(text, nullptr);
+    };
+    const double below = shown(floor);
+    if (below == 0) return std::nullopt;
+    return shown(value) / below;
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 // The arithmetic of the benchmark, apart from any X or process work so it can be tested.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -54,5 +55,10 @@ int countRepaints(const std::vector<Painted>& notifications, std::int64_t from, 
 // CPU milliseconds per minute from two readings of utime+stime in clock ticks.
 double cpuMsPerMinute(long long ticksBefore, long long ticksAfter, long ticksPerSecond,
                       double elapsedSeconds);
+
+// A figure's ratio to the floor's as the table shows both, each rounded to that many
+// decimals, so the printed columns agree; none when the floor shows as zero or either is
+// no number.
+std::optional<double> shownRatio(double value, double floor, int decimals);
 
 }  // namespace bench

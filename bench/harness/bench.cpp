@@ -1,11 +1,14 @@
 // Measures the timer beside the minimal window, taking turns, on the X display it is given:
-// the delay of each shown second, start-up, memory and CPU. Prints one table. With --flash,
-// what the time's flash costs instead (Flash.h).
+// the delay of each shown second, start-up, memory, CPU, wake-ups and what the session bus
+// daemon spends meanwhile. Prints one table, each figure beside the minimal window's. With
+// --flash, what the time's flash costs instead (Flash.h).
 #include "Drive.h"
 #include "Flash.h"
+#include "Machine.h"
 #include "Observer.h"
 #include "Program.h"
 #include "Stats.h"
+#include "Usage.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -37,17 +40,21 @@ struct Options {
     fs::path viewersHelper = "build-bench-tools/bench-viewers";
     int viewerCount = 50;
     int lagSeconds = 120;
-    int rounds = 2;
+    int rounds = 3;
     int startups = 10;
     int idleSeconds = 30;
     int settleSeconds = 5;
     fs::path raw;
     bool flash = false;
+    // The session bus daemon the timer's signals go through; 0 when not known.
+    pid_t busPid = 0;
+    std::string timerCommit;
 };
 
 const char kUsage[] = R"(usage: vandrelix-bench [options]
   --timer PATH          the timer's executable (build-bench/bin/vandrelix-timer)
   --timer-name NAME     its column's heading (timer)
+  --timer-commit TEXT   the commit it was built from, printed above the table
   --timer-arg ARG       an argument for it; repeat for more
   --timer-ini FILE      Timer.ini to put beside it, byte for byte
                         (default: Left=0, Top=0, SetTime=0:05:00)
@@ -58,10 +65,13 @@ const char kUsage[] = R"(usage: vandrelix-bench [options]
   --viewer-count N      live streams on the page in the timer's second run (50)
   --web-port N          the port it serves them on (18765)
   --lag-seconds N       seconds of counting observed per program, over all rounds (120)
-  --rounds N            sessions per program, taking turns (2)
+  --rounds N            sessions per program, taking turns; their idle and counting
+                        windows give the medians (3)
   --startups N          timed start-ups per program (10)
   --idle-seconds N      idle CPU window per session (30)
   --settle N            seconds after start before memory and idle CPU (5)
+  --bus-pid PID         the session bus daemon, whose CPU time over each idle and
+                        counting window is then measured too
   --raw FOLDER          also write every sample there as CSV
   --quick               20 s of counting in one round, 3 start-ups, 10 s idle
   --flash               instead, the timer's repaints, wake-ups and CPU around zero
@@ -90,6 +100,9 @@ std::optional<Options> parse(int argc, char** argv) {
         } else if (a == "--timer-name") {
             const auto v = value();
             if ((ok = bool(v))) o.timer.name = *v;
+        } else if (a == "--timer-commit") {
+            const auto v = value();
+            if ((ok = bool(v))) o.timerCommit = *v;
         } else if (a == "--timer-arg") {
             const auto v = value();
             if ((ok = bool(v))) o.timer.arguments.push_back(*v);
@@ -124,6 +137,8 @@ std::optional<Options> parse(int argc, char** argv) {
             ok = number(o.idleSeconds);
         } else if (a == "--settle") {
             ok = number(o.settleSeconds);
+        } else if (a == "--bus-pid") {
+            ok = number(o.busPid);
         } else if (a == "--raw") {
             const auto v = value();
             if ((ok = bool(v))) o.raw = *v;
@@ -153,11 +168,16 @@ std::optional<Options> parse(int argc, char** argv) {
     return o;
 }
 
+// Idle or counting: one value a session of each figure, per minute.
+struct Window {
+    std::vector<double> cpuMs, cpuMsExact, wakeUps, busCpuMs;
+};
+
 struct Figures {
     std::vector<double> mappedMs, paintedMs, rssKiB, pssKiB, privateDirtyKiB;
     // PSS read while no process outside the benchmark shared the Qt libraries.
     std::vector<double> pssAloneKiB;
-    std::vector<double> idleCpu, countingCpu, idleCpuExact, countingCpuExact;
+    Window idle, counting;
     SecondLags lags;
     // How long after the window's change the last viewer of the page had it.
     std::vector<double> pageLagsMs;
@@ -180,19 +200,26 @@ void startUp(Observer& x, const Subject& subject, Figures* figures) {
     finish(x, run);
 }
 
-struct Cpu {
-    std::optional<long long> ticks;
-    std::optional<long long> ns;
-    Instant at;
+// The subject and the bus daemon, when known, read together.
+struct Sample {
+    Usage subject;
+    std::optional<Usage> bus;
 };
-Cpu readCpu(pid_t pid) {
-    return {readCpuTicks(pid), readCpuNs(pid), now()};
+Sample sample(pid_t pid, pid_t busPid) {
+    return {readUsage(pid), busPid ? std::optional(readUsage(busPid)) : std::nullopt};
 }
-// From ticks, and exactly from the scheduler's nanoseconds.
-std::pair<double, double> perMinute(const Cpu& before, const Cpu& after) {
-    const double seconds = double(after.at.monotonic - before.at.monotonic) / kSecond;
-    return {cpuMsPerMinute(*before.ticks, *after.ticks, sysconf(_SC_CLK_TCK), seconds),
-            double(*after.ns - *before.ns) / 1e6 * 60 / seconds};
+
+// Adds what the subject, and the bus daemon, used a minute between two samples.
+void add(Window& into, const Sample& before, const Sample& after, const std::string& why,
+         const Run& run) {
+    if (!before.subject.whole() || !after.subject.whole()) fail(why, run);
+    const PerMinute used = perMinute(before.subject, after.subject);
+    into.cpuMs.push_back(used.cpuMs);
+    into.cpuMsExact.push_back(used.cpuMsExact);
+    into.wakeUps.push_back(used.wakeUps);
+    if (!before.bus) return;
+    if (!before.bus->whole() || !after.bus->whole()) fail("the session bus daemon ended", run);
+    into.busCpuMs.push_back(perMinute(*before.bus, *after.bus).cpuMsExact);
 }
 
 // One sitting: memory and idle CPU after the settle time, then a click and the counting.
@@ -215,6 +242,11 @@ struct Viewers {
         for (Arrival a; file >> a.first >> a.last;) all.push_back(a);
         return all;
     }
+    void stop() const {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        fs::remove(report);
+    }
 };
 
 Viewers watch(Observer& x, const Subject& subject, const Options& o, const Run& run) {
@@ -225,10 +257,13 @@ Viewers watch(Observer& x, const Subject& subject, const Options& o, const Run& 
                    std::to_string(subject.viewers), v.report.string()});
     if (!v.pid) fail("could not start " + o.viewersHelper.string(), run);
     x.runUntil(now().monotonic + 30 * kSecond, [&] { return v.read()[0] == subject.viewers; });
-    if (v.read()[0] != subject.viewers)
-        fail(std::to_string(v.read()[0]) + " of " + std::to_string(subject.viewers) +
+    if (const int connected = v.read()[0]; connected != subject.viewers) {
+        // Left running, it would keep knocking on the port of the next benchmark.
+        v.stop();
+        fail(std::to_string(connected) + " of " + std::to_string(subject.viewers) +
                  " viewers connected to the timer's page",
              run);
+    }
     return v;
 }
 
@@ -244,18 +279,14 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     x.runUntil(exec.monotonic + o.settleSeconds * kSecond);
     const auto memory = readMemory(pid);
     const int qtSharers = countOtherMappers(pid, "libQt6Core.so");
-    const Cpu idleStart = readCpu(pid);
-    x.runUntil(idleStart.at.monotonic + o.idleSeconds * kSecond);
-    const Cpu idleEnd = readCpu(pid);
-    if (!memory || !idleStart.ticks || !idleEnd.ticks || !idleStart.ns || !idleEnd.ns)
-        fail(subject.name + " ended early", run);
+    if (!memory) fail(subject.name + " ended early", run);
+    const Sample idleStart = sample(pid, o.busPid);
+    x.runUntil(idleStart.subject.at.monotonic + o.idleSeconds * kSecond);
+    add(figures.idle, idleStart, sample(pid, o.busPid), subject.name + " ended early", run);
     figures.rssKiB.push_back(double(memory->rssKiB));
     figures.pssKiB.push_back(double(memory->pssKiB));
     if (qtSharers == 0) figures.pssAloneKiB.push_back(double(memory->pssKiB));
     figures.privateDirtyKiB.push_back(double(memory->privateDirtyKiB));
-    const auto [idle, idleExact] = perMinute(idleStart, idleEnd);
-    figures.idleCpu.push_back(idle);
-    figures.idleCpuExact.push_back(idleExact);
 
     const auto place = x.screenPosition();
     if (!place) fail(subject.name + ": its window is gone", run);
@@ -265,16 +296,12 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     const Instant clicked = now();
     const std::int64_t firstSecond = clicked.realtime / kSecond + 3;
     x.runUntil(monotonicAt(firstSecond * kSecond));
-    const Cpu countStart = readCpu(pid);
+    const Sample countStart = sample(pid, o.busPid);
     x.runUntil(monotonicAt((firstSecond + countSeconds) * kSecond));
-    const Cpu countEnd = readCpu(pid);
+    const Sample countEnd = sample(pid, o.busPid);
     // A change just at the end is still on its way.
-    x.runUntil(countEnd.at.monotonic + kSecond / 10);
-    if (!countStart.ticks || !countEnd.ticks || !countStart.ns || !countEnd.ns)
-        fail(subject.name + " ended while counting", run);
-    const auto [counting, countingExact] = perMinute(countStart, countEnd);
-    figures.countingCpu.push_back(counting);
-    figures.countingCpuExact.push_back(countingExact);
+    x.runUntil(countEnd.subject.at.monotonic + kSecond / 10);
+    add(figures.counting, countStart, countEnd, subject.name + " ended while counting", run);
 
     std::vector<std::int64_t> changes;
     for (const Instant& c : x.changes) changes.push_back(c.realtime);
@@ -287,9 +314,14 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     });
     note("  PSS " + std::to_string(memory->pssKiB) + " KiB (" + std::to_string(qtSharers) +
          " other processes map Qt), private dirty " + std::to_string(memory->privateDirtyKiB) +
-         " KiB; CPU idle " + format(idleExact, 2) + ", counting " + format(countingExact, 2) +
-         " ms per minute; " + std::to_string(inWindow) + " changes in " +
-         std::to_string(countSeconds) + " s");
+         " KiB; CPU idle " + format(figures.idle.cpuMsExact.back(), 2) + ", counting " +
+         format(figures.counting.cpuMsExact.back(), 2) + " ms and wake-ups idle " +
+         format(figures.idle.wakeUps.back(), 0) + ", counting " +
+         format(figures.counting.wakeUps.back(), 0) + " per minute; " + std::to_string(inWindow) +
+         " changes in " + std::to_string(countSeconds) + " s");
+    if (o.busPid)
+        note("  bus daemon CPU idle " + format(figures.idle.busCpuMs.back(), 2) + ", counting " +
+             format(figures.counting.busCpuMs.back(), 2) + " ms per minute");
     if (viewers) {
         const std::vector<int> v = viewers->read();
         note("  " + std::to_string(v[0]) + " viewers connected at the end; each received " +
@@ -297,9 +329,7 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
         const std::vector<double> page =
             pageLagsMs(changes, viewers->arrivals(), firstSecond, countSeconds);
         figures.pageLagsMs.insert(figures.pageLagsMs.end(), page.begin(), page.end());
-        kill(viewers->pid, SIGTERM);
-        waitpid(viewers->pid, nullptr, 0);
-        fs::remove(viewers->report);
+        viewers->stop();
     }
     if (raw)
         for (std::int64_t s = firstSecond; s < firstSecond + countSeconds; ++s) {
@@ -310,12 +340,19 @@ void session(Observer& x, const Subject& subject, const Options& o, int countSec
     finish(x, run);
 }
 
-// The timer, the timer with viewers, the minimal window, and the timer's ratio to it.
+// The timer and its ratio to the minimal window, the timer with viewers and its ratio, and
+// the minimal window; "-" for a figure a program does not have and a ratio to a zero.
 void row(const std::string& figure, double timer, double viewed, double minimal, int decimals) {
-    std::printf("%-46s %10s %10s %10s %7s\n", figure.c_str(), format(timer, decimals).c_str(),
-                std::isnan(viewed) ? "-" : format(viewed, decimals).c_str(),
-                format(minimal, decimals).c_str(),
-                minimal > 0 ? format(timer / minimal, 2).c_str() : "-");
+    const auto shown = [&](double value) {
+        return std::isnan(value) ? std::string("-") : format(value, decimals);
+    };
+    const auto ratio = [&](double value) {
+        const auto r = shownRatio(value, minimal, decimals);
+        return r ? format(*r, 2) : std::string("-");
+    };
+    std::printf("%-46s %10s %7s %10s %7s %10s\n", figure.c_str(), shown(timer).c_str(),
+                ratio(timer).c_str(), shown(viewed).c_str(), ratio(viewed).c_str(),
+                shown(minimal).c_str());
 }
 
 }  // namespace
@@ -331,6 +368,10 @@ int main(int argc, char** argv) {
             std::cerr << "vandrelix-bench: not an executable: " << p << '\n';
             return 2;
         }
+    if (o.busPid && !readUsage(o.busPid).whole()) {
+        std::cerr << "vandrelix-bench: no process to read with --bus-pid " << o.busPid << '\n';
+        return 2;
+    }
     Observer x;
     if (!x.connected()) {
         std::cerr << "vandrelix-bench: no X display with the DAMAGE extension\n";
@@ -351,9 +392,11 @@ int main(int argc, char** argv) {
     // The first start of each reads its files from disk; the rest find them cached.
     note("load average " + loadAverage() + "; warming up");
     for (int k = 0; k < 2; ++k) startUp(x, *subjects[k], nullptr);
+    // The timer with viewers starts as it does for them, serving its page; they come only
+    // once its window is up, so none is there yet.
     note("start-up x " + std::to_string(o.startups));
     for (int i = 0; i < o.startups; ++i)
-        for (int k = 0; k < 2; ++k) startUp(x, *subjects[k], figures[k]);
+        for (int k = 0; k < 3; ++k) startUp(x, *subjects[k], figures[k]);
     for (int r = 0; r < o.rounds; ++r) {
         // The rounds share the counted seconds; the first ones take what does not divide.
         const int seconds = o.lagSeconds / o.rounds + (r < o.lagSeconds % o.rounds ? 1 : 0);
@@ -366,7 +409,7 @@ int main(int argc, char** argv) {
     if (raw) {
         std::ofstream startups(o.raw / "startup.csv");
         startups << "program,mapped_ms,painted_ms\n";
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 3; ++k)
             for (std::size_t i = 0; i < figures[k]->paintedMs.size(); ++i)
                 startups << subjects[k]->name << ',' << figures[k]->mappedMs[i] << ','
                          << figures[k]->paintedMs[i] << '\n';
@@ -374,9 +417,15 @@ int main(int argc, char** argv) {
 
     note("load average " + loadAverage());
     const auto median = [](const std::vector<double>& v) { return percentile(v, 50); };
-    std::printf("%-46s %10s %10s %10s %7s\n", "figure", o.timer.name.c_str(), o.viewed.name.c_str(),
-                "minimal", "ratio");
-    // One figure of the three runs; start-up is measured without viewers only.
+    if (!o.timerCommit.empty()) std::printf("commit measured: %s\n", o.timerCommit.c_str());
+    std::printf("machine: %s\n", describeMachine().c_str());
+    std::printf(
+        "idle and counting figures: medians of %d session%s, %d s idle each, %d s counting "
+        "in all\n",
+        o.rounds, o.rounds == 1 ? "" : "s", o.idleSeconds, o.lagSeconds);
+    std::printf("%-46s %10s %7s %10s %7s %10s\n", "figure", o.timer.name.c_str(), "ratio",
+                o.viewed.name.c_str(), "ratio", "minimal");
+    // One figure of the three runs.
     const auto line = [&](const std::string& figure, auto of, int decimals) {
         row(figure, of(timer), of(viewed), of(minimal), decimals);
     };
@@ -397,14 +446,14 @@ int main(int argc, char** argv) {
         for (const auto& [figure, p] : {std::pair{"page behind window, median, ms" + matched, 50.0},
                                         {std::string("page behind window, p99, ms"), 99.0},
                                         {std::string("page behind window, max, ms"), 100.0}})
-            std::printf("%-46s %10s %10s %10s %7s\n", figure.c_str(), "-",
-                        format(percentile(viewed.pageLagsMs, p), 1).c_str(), "-", "-");
+            row(figure, NAN, percentile(viewed.pageLagsMs, p), NAN, 1);
     }
     const std::string starts = " (median of " + std::to_string(o.startups) + ")";
-    row("start-up to mapped, ms" + starts, median(timer.mappedMs), NAN, median(minimal.mappedMs),
-        1);
-    row("start-up to first paint, ms" + starts, median(timer.paintedMs), NAN,
-        median(minimal.paintedMs), 1);
+    line(
+        "start-up to mapped, ms" + starts, [&](const Figures& f) { return median(f.mappedMs); }, 1);
+    line(
+        "start-up to first paint, ms" + starts,
+        [&](const Figures& f) { return median(f.paintedMs); }, 1);
     const std::string after = " " + std::to_string(o.settleSeconds) + " s after start";
     line(
         "RSS, MiB," + after, [&](const Figures& f) { return median(f.rssKiB) / 1024; }, 1);
@@ -423,15 +472,18 @@ int main(int argc, char** argv) {
     line(
         "private dirty, MiB," + after,
         [&](const Figures& f) { return median(f.privateDirtyKiB) / 1024; }, 1);
-    line(
-        "CPU idle, ms per minute", [&](const Figures& f) { return median(f.idleCpu); }, 1);
-    line(
-        "CPU counting, ms per minute", [&](const Figures& f) { return median(f.countingCpu); }, 1);
-    line(
-        "CPU idle, ms per minute (scheduler)",
-        [&](const Figures& f) { return median(f.idleCpuExact); }, 2);
-    line(
-        "CPU counting, ms/min (scheduler)",
-        [&](const Figures& f) { return median(f.countingCpuExact); }, 2);
+    // A figure of the idle windows, then of the counting ones: "<head>idle<tail>".
+    const auto windows = [&](const std::string& head, const std::string& tail,
+                             std::vector<double> Window::*of, int decimals) {
+        for (const auto& [name, window] :
+             {std::pair{"idle", &Figures::idle}, {"counting", &Figures::counting}})
+            line(
+                head + name + tail, [&](const Figures& f) { return median((f.*window).*of); },
+                decimals);
+    };
+    windows("CPU ", ", ms per minute", &Window::cpuMs, 1);
+    windows("CPU ", ", ms per minute (scheduler)", &Window::cpuMsExact, 2);
+    windows("wake-ups ", ", per minute", &Window::wakeUps, 1);
+    if (o.busPid) windows("bus daemon CPU ", ", ms per minute", &Window::busCpuMs, 2);
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <optional>
+
 using namespace bench;
 
 class tst_bench_stats : public QObject {
@@ -109,6 +112,28 @@ private slots:
         QCOMPARE(bench::countRepaints(notifications, 100 * 1'000'000'000LL, 102 * 1'000'000'000LL,
                                       5'000'000),
                  repaints);
+    }
+
+    void shownRatio_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("floor");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<std::optional<double>>("ratio");
+        QTest::newRow("of the figures as shown, not as measured")
+            << 1.26 << 0.84 << 1 << std::optional<double>(1.3 / 0.8);
+        QTest::newRow("whole figures") << 600.0 << 400.0 << 0 << std::optional<double>(1.5);
+        QTest::newRow("a floor of zero") << 3.0 << 0.0 << 0 << std::optional<double>();
+        QTest::newRow("a floor that shows as zero") << 5.0 << 0.004 << 2 << std::optional<double>();
+        QTest::newRow("no figure") << double(NAN) << 2.0 << 1 << std::optional<double>();
+    }
+    void shownRatio() {
+        QFETCH(double, value);
+        QFETCH(double, floor);
+        QFETCH(int, decimals);
+        QFETCH(std::optional<double>, ratio);
+        const std::optional<double> shown = bench::shownRatio(value, floor, decimals);
+        QCOMPARE(shown.has_value(), ratio.has_value());
+        if (ratio) QCOMPARE(*shown, *ratio);
     }
 };
 
