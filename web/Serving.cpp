@@ -1,15 +1,15 @@
 #include "web/Serving.h"
 
+#include "forms/Module.h"
 #include "remote/CommandLine.h"
 #include "remote/TimerControl.h"
 #include "settings/SettingsKeys.h"
 #include "settings/ValueForms.h"
 #include "settings/clsINIFunctions.h"
-#include "web/WebServer.h"
+#include "web/PageServer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <cstdio>
 
 namespace web {
@@ -25,19 +25,6 @@ std::optional<int> iniPort(clsINIFunctions& settings) {
 
 bool iniLan(clsINIFunctions& settings) {
     return settings::parseTruth(settings.GetKey(settings::keys::WebLan)).value_or(false);
-}
-
-// The address a phone on the same network would use: the first IPv4 address of an
-// interface that is up and not the loopback.
-QString lanAddress() {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        if (!i.flags().testFlag(QNetworkInterface::IsUp) ||
-            i.flags().testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& e : i.addressEntries())
-            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
-    }
-    return QStringLiteral("127.0.0.1");
 }
 
 void say(std::FILE* stream, const QString& line) {
@@ -64,12 +51,19 @@ Serving::~Serving() = default;
 
 QString Serving::serve(int port, bool lan, QString& error) {
     if (!m_server) {
-        m_server = std::make_unique<WebServer>(m_face, m_control, m_rundown);
+        QString why;
+        const auto make = reinterpret_cast<MakePageServer>(
+            forms::moduleEntry(QLatin1String(PageModule), PageServerEntry, &why));
+        if (!make) {
+            error = QStringLiteral("cannot serve the page: ") + why;
+            return {};
+        }
+        m_server.reset(make(m_face, m_control, m_rundown));
         m_server->setStockMessages(m_stockMessages);
     }
     const bool there = m_server->isServing() && m_server->port() == port && m_server->lan() == lan;
     if (!there && !m_server->start(quint16(port), lan, &error)) return {};
-    return web::addressLines(*m_server);
+    return m_server->addressLines();
 }
 
 std::optional<WebOptions> Serving::where() const {
@@ -83,19 +77,7 @@ void Serving::setStockMessages(std::function<QStringList()> stockMessages) {
 }
 
 QString Serving::addressLines() const {
-    return m_server ? web::addressLines(*m_server) : QString();
-}
-
-QString addressLines(const WebServer& server) {
-    if (!server.isServing()) return {};
-    const QString address = QStringLiteral("http://%1:%2/")
-                                .arg(server.lan() ? lanAddress() : QStringLiteral("127.0.0.1"))
-                                .arg(server.port());
-    const QString token = QString::fromLatin1(server.token());
-    // Scripts read the first line as it always was; the others are for the user to open, or
-    // to hand to whoever sends the speaker messages.
-    return QStringLiteral("web %1 token %2\ncontrol %1#token=%2\nmessages %1#messages=%3")
-        .arg(address, token, QString::fromLatin1(server.messageToken()));
+    return m_server ? m_server->addressLines() : QString();
 }
 
 QStringList stockMessages(clsINIFunctions& settings) {

@@ -21,7 +21,7 @@ class TimerControl;
 // Timer.ini's [Web] section (Port=8765 serves at every start, Lan=True on every interface).
 namespace web {
 
-class WebServer;
+class PageServer;
 
 inline constexpr int DefaultPort = 8765;
 
@@ -35,14 +35,10 @@ struct WebOptions {
 std::optional<WebOptions> webOptions(const remote::CommandLine& commandLine,
                                      clsINIFunctions& settings);
 
-// "web http://ADDRESS:PORT/ token TOKEN" and, on lines of their own, the control link ready to
-// open, "control http://ADDRESS:PORT/#token=TOKEN", and the message link, "messages
-// http://ADDRESS:PORT/#messages=TOKEN"; empty when not serving.
-QString addressLines(const WebServer& server);
-
 // The timer's web server, made the first time it is asked to serve: setting up Qt's HTTP
 // server takes as long as the rest of the start-up, which a timer that never serves should
-// not wait for.
+// not wait for. It lives in the module libvandrelix-web.so, opened then too, so that a timer
+// that never serves does not map Qt's HTTP server and network libraries at all.
 class Serving {
 public:
     Serving(countdown::Face& face, remote::TimerControl& control, countdown::Rundown& rundown);
@@ -51,7 +47,8 @@ public:
     Serving& operator=(const Serving&) = delete;
 
     // Serves there, starting or moving the server as needed; the lines --web prints, or empty
-    // with the reason (and then it serves on where it was, if anywhere).
+    // with the reason (and then it serves on where it was, if anywhere): the port not had, or
+    // the module that cannot be opened.
     QString serve(int port, bool lan, QString& error);
     QString addressLines() const;
     // Where it serves now; nothing when it does not.
@@ -63,7 +60,7 @@ private:
     countdown::Face& m_face;
     remote::TimerControl& m_control;
     countdown::Rundown& m_rundown;
-    std::unique_ptr<WebServer> m_server;
+    std::unique_ptr<PageServer> m_server;
     std::function<QStringList()> m_stockMessages;
 };
 

@@ -49,6 +49,19 @@ QList<QByteArray> thisMachinesNames() {
     return names;
 }
 
+// The address a phone on the same network would use: the first IPv4 address of an
+// interface that is up and not the loopback.
+QString lanAddress() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (!i.flags().testFlag(QNetworkInterface::IsUp) ||
+            i.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
 QByteArray page() {
     QFile file(QStringLiteral(":/web/Page.html"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -365,6 +378,18 @@ void WebServer::sendToViewers(const QByteArray& event) {
         viewer->flush();
     }
     m_viewers.removeAll(nullptr);
+}
+
+QString addressLines(const WebServer& server) {
+    if (!server.isServing()) return {};
+    const QString address = QStringLiteral("http://%1:%2/")
+                                .arg(server.lan() ? lanAddress() : QStringLiteral("127.0.0.1"))
+                                .arg(server.port());
+    const QString token = QString::fromLatin1(server.token());
+    // Scripts read the first line as it always was; the others are for the user to open, or
+    // to hand to whoever sends the speaker messages.
+    return QStringLiteral("web %1 token %2\ncontrol %1#token=%2\nmessages %1#messages=%3")
+        .arg(address, token, QString::fromLatin1(server.messageToken()));
 }
 
 }  // namespace web

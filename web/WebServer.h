@@ -89,4 +89,9 @@ private:
     bool m_agendaPending = false;
 };
 
+// "web http://ADDRESS:PORT/ token TOKEN" and, on lines of their own, the control link ready to
+// open, "control http://ADDRESS:PORT/#token=TOKEN", and the message link, "messages
+// http://ADDRESS:PORT/#messages=TOKEN"; empty when not serving.
+QString addressLines(const WebServer& server);
+
 }  // namespace web

@@ -1,9 +1,9 @@
-# The system-wide layout, for a Debian package (tools/package): the program on the PATH, the
-# shipped cues in a data folder of their own (the program reads them from
-# <program folder>/../share/vandrelix-timer when its own folder is not the user's to write),
-# the launcher, icons, AppStream metadata, man page and the documents Debian asks for.
-# Included by the root CMakeLists.txt when VANDRELIX_PACKAGE is on; paths are relative to the
-# prefix, /usr in the package.
+# The system-wide layout, for a Debian package (tools/package): the program on the PATH, its
+# modules in lib/vandrelix-timer, the shipped cues in a data folder of their own (the program
+# reads them from <program folder>/../share/vandrelix-timer when its own folder is not the
+# user's to write), the launcher, icons, AppStream metadata, man page and the documents Debian
+# asks for. Included by the root CMakeLists.txt when VANDRELIX_PACKAGE is on; paths are
+# relative to the prefix, /usr in the package.
 
 set(package_source ${CMAKE_CURRENT_LIST_DIR})
 set(package_build ${CMAKE_BINARY_DIR}/package)
@@ -56,10 +56,15 @@ endforeach()
 # What the package holds; tools/package builds this alone rather than the test suites, and
 # CPack installs without building everything first.
 add_custom_target(package_contents ALL DEPENDS ${compressed})
-add_dependencies(package_contents vandrelix-timer cue_files)
+add_dependencies(package_contents vandrelix-timer vandrelix-web cue_files)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS vandrelix-timer RUNTIME DESTINATION bin)
+# The web server's module, in the program's private library folder, where the program looks
+# for it (<program folder>/../lib/vandrelix-timer); not executable, as Debian wants of shared
+# objects. dpkg-shlibdeps reads it too, so Qt's HTTP server stays among the dependencies.
+install(TARGETS vandrelix-web LIBRARY DESTINATION lib/vandrelix-timer
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The sound module, in the program's private library folder, where the program looks for it;
 # not executable, as Debian wants of shared objects. dpkg-shlibdeps reads it too, so Qt
 # Multimedia stays among the dependencies.

@@ -45,8 +45,17 @@ bool Desktop::setUp() {
     if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 30000)) return false;
     const QDir built(PROGRAM_FOLDER);
     if (!QFile::copy(built.filePath(PROGRAM_NAME), m_folder.filePath(PROGRAM_NAME))) return false;
-    for (const QString& cue : built.entryList({"*.wav"}, QDir::Files))
-        if (!QFile::copy(built.filePath(cue), m_folder.filePath(cue))) return false;
+    // The cues, and the modules the program opens when it needs them.
+    for (const QString& file : built.entryList({"*.wav", "lib*.so"}, QDir::Files))
+        if (!QFile::copy(built.filePath(file), m_folder.filePath(file))) return false;
+    return true;
+}
+
+bool Desktop::copyProgram(const QString& folder) const {
+    const QDir to(folder);
+    if (!QFile::copy(m_folder.filePath(PROGRAM_NAME), to.filePath(PROGRAM_NAME))) return false;
+    for (const QString& module : QDir(m_folder.path()).entryList({"lib*.so"}, QDir::Files))
+        if (!QFile::copy(m_folder.filePath(module), to.filePath(module))) return false;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // What every end-to-end suite needs: a window manager on the virtual display, the real
-// program copied with its cues into a folder of its own, xdotool to drive it, and the
-// screen to read.
+// program copied with its cues and modules into a folder of its own, xdotool to drive it, and
+// the screen to read.
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -36,6 +36,9 @@ public:
     // Starts the window manager and lays out the program folder; false when either fails.
     bool setUp();
     void tearDown();
+    // Copies the program with its modules into another folder, for a timer of its own there;
+    // false when a copy fails.
+    bool copyProgram(const QString& folder) const;
 
     // Starts the program in its folder with these settings and arguments and waits for its
     // window; false when no window came.

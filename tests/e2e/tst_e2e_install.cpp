@@ -61,7 +61,7 @@ private slots:
     // The manifest an uninstall works from names every file the install put in place.
     void manifestListsEverything() {
         QStringList expected = {
-            folder + "/vandrelix-timer", launcher,
+            folder + "/vandrelix-timer", folder + "/libvandrelix-web.so", launcher,
             root.filePath("share/icons/hicolor/scalable/apps/vandrelix-timer.svg")};
         for (const QString& cue : Cues) expected << folder + '/' + cue;
         expected << folder + "/libvandrelix-sound.so";

@@ -233,7 +233,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString flashing = folder.filePath(PROGRAM_NAME);
-        QVERIFY(QFile::copy(program(), flashing));
+        QVERIFY(desktop.copyProgram(folder.path()));
         QFile ini(folder.filePath("Timer.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(
@@ -295,7 +295,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString agendaTimer = folder.filePath(PROGRAM_NAME);
-        QVERIFY(QFile::copy(program(), agendaTimer));
+        QVERIFY(desktop.copyProgram(folder.path()));
         QFile csv(folder.filePath("talks.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
         csv.write("title,duration,note\r\nWelcome,5,<b>Doors</b> open\r\nTalk,20,\r\n");
@@ -499,7 +499,7 @@ private slots:
         QTcpServer occupant;
         QVERIFY(occupant.listen(QHostAddress::LocalHost, 0));
         const QString other = otherFolder.filePath(PROGRAM_NAME);
-        QVERIFY(QFile::copy(program(), other));
+        QVERIFY(desktop.copyProgram(otherFolder.path()));
         QProcess second;
         QVERIFY(startTimer(second, other, {QString("--web=%1").arg(occupant.serverPort())}));
         QString err;
@@ -517,6 +517,32 @@ private slots:
         const Outcome status = invoke(other, {"--status"});
         QCOMPARE(status.exitCode, 0);
         QCOMPARE(status.out.trimmed(), "ready 0:15:00");
+        stop(second);
+    }
+
+    // The web server is a module beside the program; a program copied without it says so in
+    // one line on standard error when asked to serve, and runs all the same, without a page.
+    void withoutItsWebModule() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString alone = folder.filePath(PROGRAM_NAME);
+        QVERIFY(QFile::copy(program(), alone));
+        QProcess second;
+        QVERIFY(startTimer(second, alone, {QString("--web=%1").arg(freePort())}));
+        QString err;
+        // The lines that came are judged below.
+        (void)QTest::qWaitFor(
+            [&] {
+                err += QString::fromLocal8Bit(second.readAllStandardError());
+                return err.contains("cannot serve");
+            },
+            Wait);
+        QCOMPARE(err.split('\n', Qt::SkipEmptyParts).filter("cannot serve"),
+                 QStringList{PROGRAM_NAME ": cannot serve the page: no libvandrelix-web.so beside "
+                                          "the program; the timer runs without it"});
+        QCOMPARE(second.state(), QProcess::Running);
+        QCOMPARE(invoke(alone, {"--status"}).exitCode, 0);
+        QCOMPARE(second.readAllStandardOutput(), QByteArray());
         stop(second);
     }
 };

@@ -5,6 +5,8 @@
 #include "e2e/Invocation.h"
 #include "settings/SettingsKeys.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
@@ -38,11 +40,26 @@ QStringList tree(const QString& folder) {
 
 const QStringList Cues = {"alarm.wav", "pause.wav", "start.wav", "tick.wav", "warning.wav"};
 
+// A port of the loopback address that no one listens on; 0 when none was found.
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    const bool found = ::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) == 0;
+    ::close(fd);
+    return found ? ntohs(at.sin_port) : 0;
+}
+
 // The files the package holds, with their modes; everything else in it is a folder.
 QList<std::pair<QString, QString>> expectedFiles() {
     QList<std::pair<QString, QString>> files = {
         {"usr/bin/vandrelix-timer", "-rwxr-xr-x"},
         {"usr/lib/vandrelix-timer/libvandrelix-sound.so", "-rw-r--r--"},
+        {"usr/lib/vandrelix-timer/libvandrelix-web.so", "-rw-r--r--"},
         {"usr/share/applications/org.vandrelix.Timer.desktop", "-rw-r--r--"},
         {"usr/share/icons/hicolor/scalable/apps/vandrelix-timer.svg", "-rw-r--r--"},
         {"usr/share/icons/hicolor/32x32/apps/vandrelix-timer.png", "-rw-r--r--"},
@@ -279,12 +296,17 @@ private slots:
         }
     }
 
-    // Stripped, and with no run path into a build folder.
+    // Stripped, and with no run path into a build folder: the program and its module.
+    void strippedWithoutRunPath_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("program") << "usr/bin/vandrelix-timer";
+        QTest::newRow("web module") << "usr/lib/vandrelix-timer/libvandrelix-web.so";
+    }
     void strippedWithoutRunPath() {
-        const Outcome file = runToEnd("file", {"-b", root.filePath("usr/bin/vandrelix-timer")});
+        QFETCH(QString, path);
+        const Outcome file = runToEnd("file", {"-b", root.filePath(path)});
         QVERIFY2(file.out.contains("ELF") && file.out.contains(", stripped"), qPrintable(file.out));
-        const Outcome dynamic =
-            runToEnd("objdump", {"-p", root.filePath("usr/bin/vandrelix-timer")});
+        const Outcome dynamic = runToEnd("objdump", {"-p", root.filePath(path)});
         QCOMPARE(dynamic.exitCode, 0);
         QVERIFY2(!dynamic.out.contains("RPATH") && !dynamic.out.contains("RUNPATH"),
                  qPrintable(dynamic.out));
@@ -411,6 +433,29 @@ private slots:
                  QDir::cleanPath((own ? folder : dataFolder) + "/start.wav"));
         QVERIFY2(!said.captured(2).contains("no such file"), qPrintable(said.captured()));
         QVERIFY2(endTimer(env), qPrintable(timerErr));
+        QCOMPARE(tree(root.path()), unpacked);
+    }
+
+    // The program opens its web server's module from the package's library folder when asked
+    // to serve, and serves its page.
+    void servesItsPage() {
+        const QString configHome = user.filePath("web");
+        QVERIFY(QDir().mkpath(configHome));
+        QVERIFY(giveToUser(configHome));
+        const QProcessEnvironment env = userEnvironment(configHome);
+        const int port = freePort();
+        QVERIFY(port > 0);
+
+        QVERIFY(startTimer(env));
+        const Outcome web = runAsUser({QString("--web=%1").arg(port)}, env);
+        QVERIFY2(web.exitCode == 0, qPrintable(web.err));
+        QVERIFY2(QRegularExpression(
+                     QString("^web http://127\\.0\\.0\\.1:%1/ token [0-9a-f]{32}\n").arg(port))
+                     .match(web.out)
+                     .hasMatch(),
+                 qPrintable(web.out));
+        QVERIFY2(endTimer(env), qPrintable(timerErr));
+        QVERIFY2(!timerErr.contains("cannot serve"), qPrintable(timerErr));
         QCOMPARE(tree(root.path()), unpacked);
     }
 };
