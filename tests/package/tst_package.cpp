@@ -301,6 +301,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("program") << "usr/bin/vandrelix-timer";
         QTest::newRow("web module") << "usr/lib/vandrelix-timer/libvandrelix-web.so";
+        QTest::newRow("sound module") << "usr/lib/vandrelix-timer/libvandrelix-sound.so";
     }
     void strippedWithoutRunPath() {
         QFETCH(QString, path);
