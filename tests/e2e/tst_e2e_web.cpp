@@ -54,6 +54,19 @@ class WebEndToEndTest : public QObject {
     }
     Outcome invoke(const QStringList& arguments) { return invoke(program(), arguments); }
 
+    // The lines a timer asked to serve printed about not serving, once one has come (the
+    // lines that came are what is judged).
+    QStringList servingComplaints(QProcess& timer) {
+        QString err;
+        (void)QTest::qWaitFor(
+            [&] {
+                err += QString::fromLocal8Bit(timer.readAllStandardError());
+                return err.contains("cannot serve");
+            },
+            Wait);
+        return err.split('\n', Qt::SkipEmptyParts).filter("cannot serve");
+    }
+
     bool startTimer(QProcess& process, const QString& executable, const QStringList& arguments) {
         process.setProcessEnvironment(environment);
         process.start(executable, arguments);
@@ -502,15 +515,7 @@ private slots:
         QVERIFY(desktop.copyProgram(otherFolder.path()));
         QProcess second;
         QVERIFY(startTimer(second, other, {QString("--web=%1").arg(occupant.serverPort())}));
-        QString err;
-        // The lines that came are judged below.
-        (void)QTest::qWaitFor(
-            [&] {
-                err += QString::fromLocal8Bit(second.readAllStandardError());
-                return err.contains("cannot serve");
-            },
-            Wait);
-        const QStringList lines = err.split('\n', Qt::SkipEmptyParts).filter("cannot serve");
+        const QStringList lines = servingComplaints(second);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains(QString::number(occupant.serverPort())), qPrintable(lines[0]));
         QCOMPARE(second.state(), QProcess::Running);
@@ -529,15 +534,7 @@ private slots:
         QVERIFY(QFile::copy(program(), alone));
         QProcess second;
         QVERIFY(startTimer(second, alone, {QString("--web=%1").arg(freePort())}));
-        QString err;
-        // The lines that came are judged below.
-        (void)QTest::qWaitFor(
-            [&] {
-                err += QString::fromLocal8Bit(second.readAllStandardError());
-                return err.contains("cannot serve");
-            },
-            Wait);
-        QCOMPARE(err.split('\n', Qt::SkipEmptyParts).filter("cannot serve"),
+        QCOMPARE(servingComplaints(second),
                  QStringList{PROGRAM_NAME ": cannot serve the page: no libvandrelix-web.so beside "
                                           "the program; the timer runs without it"});
         QCOMPARE(second.state(), QProcess::Running);

@@ -1,32 +1,20 @@
 // The cue player on its audio output, as the program's sound module or any other gives it:
 // what reaches the output, when the output is opened, and the silence when there is none.
 #include "sound/SoundCues.h"
+#include "sound/WaveBytes.h"
 #include "support/LogCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(sound::PcmFormat)
 
 namespace {
 
-QByteArray le16(quint16 value) {
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le32(quint32 value) {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray chunk(const QByteArray& id, const QByteArray& body) {
-    return id + le32(quint32(body.size())) + body + QByteArray(body.size() % 2, '\0');
-}
+using wavebytes::chunk;
+using wavebytes::le16;
+using wavebytes::le32;
 
 // A wave of that format and sound data, with the chunks given before its format.
 QByteArray wave(const sound::PcmFormat& f, const QByteArray& samples,

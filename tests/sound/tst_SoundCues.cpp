@@ -1,32 +1,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include "sound/SoundCues.h"
 #include "sound/SoundServer.h"
+#include "sound/WaveBytes.h"
 
 namespace {
 
-QByteArray le16(quint16 value) {
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le32(quint32 value) {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-// A chunk whose size field matches its body, padded to an even length.
-QByteArray chunk(const QByteArray& id, const QByteArray& body) {
-    QByteArray out = id + le32(quint32(body.size())) + body;
-    if (body.size() % 2) out += '\0';
-    return out;
-}
+using wavebytes::chunk;
+using wavebytes::le16;
+using wavebytes::le32;
 
 QByteArray fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
     const quint16 frame = quint16(channels * bits / 8);
