@@ -48,4 +48,8 @@ bool FolderLock::take() {
     return true;
 }
 
+bool FolderLock::held() const {
+    return m_file && m_file->isLocked();
+}
+
 }  // namespace remote

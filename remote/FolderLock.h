@@ -18,6 +18,8 @@ public:
     // holds it: a crashed timer's lock is taken over, and a folder where no lock can be made
     // (read-only) runs the timer as it always did, since no other timer could hold one there.
     bool take();
+    // Whether this invocation holds the lock: not where none could be made.
+    bool held() const;
 
 private:
     std::unique_ptr<QLockFile> m_file;

@@ -313,6 +313,15 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
     }
     if (const auto refused = readGivenAgenda(commandLine, readAgenda)) return refused;
 
+    // A timer holds its folder's lock from before its window shows, so a plain start that
+    // takes the lock has no timer to hand over to and need not ask the bus, a cost the first
+    // frame would wait for. Options for a timer, or that must tell whether a bus answered,
+    // still ask.
+    const bool folderFree = lock.take();
+    if (folderFree && lock.held() && !commandLine.asksATimer() && !commandLine.status &&
+        !commandLine.report)
+        return std::nullopt;
+
     // A connection of its own, ended before the timer starts: the shared one, once made
     // under this QCoreApplication, would not deliver calls under the QApplication after it.
     const QString probe = QStringLiteral("hand-over");
@@ -322,9 +331,7 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
         logNoBus(bus, "no running timer can be reached");
     else if (hasRunningTimer(bus))
         return handOver(bus, commandLine);
-    // A timer holds its folder before its window shows, and takes its bus name after: one
-    // that holds the folder with no name yet is a moment from having one.
-    const bool folderFree = lock.take();
+    // A timer that holds the folder with no bus name yet is a moment from having one.
     if (!folderFree && bus.isConnected() && awaitStartingTimer(bus))
         return handOver(bus, commandLine);
 
