@@ -4,9 +4,13 @@
 #include "remote/BusLog.h"
 #include "settings/SettingsFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <signal.h>
+#include <cerrno>
 
 namespace remote {
 
@@ -46,6 +50,15 @@ bool FolderLock::take() {
                                                               : "unknown error");
     m_free = true;
     return true;
+}
+
+bool FolderLock::heldByAnother() const {
+    if (held() || mGlobal::SettingsPath().isEmpty()) return false;
+    QLockFile file(mGlobal::SettingsFolder() + QStringLiteral("/Timer.lock"));
+    qint64 holder = 0;
+    if (!file.getLockInfo(&holder, nullptr, nullptr) || holder <= 0) return false;
+    return holder != QCoreApplication::applicationPid() &&
+           (kill(pid_t(holder), 0) == 0 || errno == EPERM);
 }
 
 bool FolderLock::held() const {

@@ -20,6 +20,8 @@ public:
     bool take();
     // Whether this invocation holds the lock: not where none could be made.
     bool held() const;
+    // Whether a live process other than this one holds it, looked at without taking it.
+    bool heldByAnother() const;
 
 private:
     std::unique_ptr<QLockFile> m_file;

@@ -316,11 +316,9 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
     // A timer holds its folder's lock from before its window shows, so a plain start that
     // takes the lock has no timer to hand over to and need not ask the bus, a cost the first
     // frame would wait for. Options for a timer, or that must tell whether a bus answered,
-    // still ask.
-    const bool folderFree = lock.take();
-    if (folderFree && lock.held() && !commandLine.asksATimer() && !commandLine.status &&
-        !commandLine.report)
-        return std::nullopt;
+    // still ask, and only look at the lock: a --status must not hold it as a timer starts.
+    const bool plainStart = !commandLine.asksATimer() && !commandLine.status && !commandLine.report;
+    if (plainStart && lock.take() && lock.held()) return std::nullopt;
 
     // A connection of its own, ended before the timer starts: the shared one, once made
     // under this QCoreApplication, would not deliver calls under the QApplication after it.
@@ -332,7 +330,7 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
     else if (hasRunningTimer(bus))
         return handOver(bus, commandLine);
     // A timer that holds the folder with no bus name yet is a moment from having one.
-    if (!folderFree && bus.isConnected() && awaitStartingTimer(bus))
+    if (lock.heldByAnother() && bus.isConnected() && awaitStartingTimer(bus))
         return handOver(bus, commandLine);
 
     // Nothing to start a timer for.
@@ -347,7 +345,7 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
         complain(none);
         return 1;
     }
-    if (!folderFree) return holdFolder(lock);
+    if (const auto refused = holdFolder(lock)) return refused;
     if (!bus.isConnected() && commandLine.asksATimer())
         complain(none + QStringLiteral("; starting one here"));
     return std::nullopt;
