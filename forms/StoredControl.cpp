@@ -10,12 +10,21 @@ PropertyBag storedBag(std::initializer_list<std::pair<const char*, QVariant>> en
     return bag;
 }
 
+namespace {
+
+bool tahomaInstalled() {
+    // Asked once: each asking has fontconfig resolve the name anew.
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+    return installed;
+}
+
+}  // namespace
+
 QFont windowFont(const QString& family, double points, bool bold, bool underline) {
     QFont font(family);
     // Where Tahoma is not installed, fontconfig would pick a much wider face and captions
     // sized for Tahoma would be cut; Liberation Sans narrowed a little has its widths.
-    if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 &&
-        !QFontDatabase::hasFamily(family)) {
+    if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 && !tahomaInstalled()) {
         font.setFamily(QStringLiteral("Liberation Sans"));
         font.setStretch(95);
     }

@@ -43,9 +43,12 @@ void Surface::resize(int width, int height, qreal devicePixelRatio) {
         return;
     QImage next = blankImage(width, height, devicePixelRatio);
     next.fill(toQColor(m_backColor));
-    QPainter p(&next);
-    p.drawImage(0, 0, m_image);
-    m_image = next;
+    {
+        QPainter p(&next);
+        p.drawImage(0, 0, m_image);
+    }
+    // Taken over once the painter is done: an image still being painted is copied whole.
+    m_image = std::move(next);
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
 }

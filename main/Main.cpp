@@ -1,5 +1,6 @@
 #include "main/Main.h"
 
+#include "forms/FirstFrame.h"
 #include "forms/Monitors.h"
 #include "forms/Png.h"
 #include "forms/Screen.h"
@@ -51,7 +52,10 @@ std::optional<QString> asText(const QString& text) {
 Main::Main(const WallClock& clock)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), m_clock(clock) {
     setWindowTitle(QStringLiteral("Vandrelix Timer"));
-    setWindowIcon(forms::pngIcon(QStringLiteral(":/app/vandrelix-timer.png")));
+    // The first frame has no use for the icon, and reading it would delay it.
+    forms::afterFirstFrame(*this, [this] {
+        setWindowIcon(forms::pngIcon(QStringLiteral(":/app/vandrelix-timer.png")));
+    });
     paintBlack(this);
     const QFont windowFont = forms::windowFont(QStringLiteral("Arial"), 18, true);
     setFont(windowFont);

@@ -28,7 +28,6 @@ gxLabel::~gxLabel() = default;
 
 void gxLabel::UserControl_Initialize() {
     m_paintSuspended = true;
-    m_linkIcon = LinkCursor();
 }
 
 void gxLabel::UserControl_InitProperties() {

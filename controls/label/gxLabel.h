@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace controls {
 class LabelAccessible;
@@ -192,7 +193,8 @@ private:
     std::int32_t m_titleBarEffect = 0;
     std::int16_t m_titleBarHeight = 0;
 
-    QCursor m_linkIcon;  // imgLinkIcon: the hand shown over a hyperlink label
+    // imgLinkIcon: the hand shown over a hyperlink label, read at the first hover over one.
+    std::optional<QCursor> m_linkIcon;
 
     std::int16_t m_borderWidth = 0;
     bool m_dblClickPending = false;

@@ -33,7 +33,8 @@ void gxLabel::FollowHyperlink() {
 void gxLabel::UserControl_MouseMove(short& Button, short& Shift, float& X, float& Y) {
     if (m_hyperlink) {
         setToolTipText(m_hyperlinkURL);
-        setCursor(m_linkIcon);
+        if (!m_linkIcon) m_linkIcon = LinkCursor();
+        setCursor(*m_linkIcon);
     }
     if (!tmrMouseEnter.isActive()) {
         emit MouseEnter();

@@ -1,5 +1,6 @@
-// Work put off until a window's first frame: it waits for the first paint, runs once and in
-// the order given, and runs all the same for a window that never paints.
+// Work put off until a window's first frame: it waits for the first paint, the window's own
+// or its children's, runs once and in the order given, and runs all the same for a window
+// that never paints.
 #include "forms/FirstFrame.h"
 
 #include <QPainter>
@@ -43,6 +44,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(log.count("first"), 1);
         QCOMPARE(log.count("second"), 1);
+    }
+
+    // Opaque children leave the window itself nothing to paint: theirs is its first frame.
+    void runsAfterTheFirstPaintOfAWindowItsChildrenCover() {
+        QStringList log;
+        QWidget window;
+        window.resize(40, 20);
+        Painted cover;
+        cover.log = &log;
+        cover.setParent(&window);
+        cover.setAttribute(Qt::WA_OpaquePaintEvent);
+        cover.setGeometry(window.rect());
+        forms::afterFirstFrame(window, [&] { log << "first"; });
+        window.show();
+        QTRY_VERIFY(log.contains("paint"));
+        QCoreApplication::processEvents();
+        QCOMPARE(log, QStringList({"paint", "first"}));
     }
 
     void runsForAWindowThatNeverPaints() {
