@@ -37,28 +37,28 @@ Widget* place(Widget* widget, double left, double top, double width, double heig
 }
 
 forms::TextBox* textBox(QWidget* parent, double left, double top, double width, const char* text,
-                        int typingLimit, const char* toolTip, bool rightAligned = false) {
+                        int typingLimit, const QString& toolTip, bool rightAligned = false) {
     auto* box = place(new forms::TextBox(parent), left, top, width, 285);
     box->setText(QString::fromUtf8(text));
     box->setTypingLimit(typingLimit);
-    box->setToolTip(QString::fromUtf8(toolTip));
+    box->setToolTip(toolTip);
     if (rightAligned) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return box;
 }
 
 // A time field: right-aligned, with a typing limit of three characters for the warning's.
 forms::TextBox* timeField(QWidget* parent, double left, double top, const char* text,
-                          int typingLimit, const char* toolTip) {
+                          int typingLimit, const QString& toolTip) {
     return textBox(parent, left, top, 480, text, typingLimit, toolTip, true);
 }
 
 forms::Label* label(QWidget* parent, double left, double top, double width, double height,
-                    const char* caption) {
-    return place(new forms::Label(QString::fromUtf8(caption), parent), left, top, width, height);
+                    const QString& caption) {
+    return place(new forms::Label(caption, parent), left, top, width, height);
 }
 
 forms::Label* fittedLabel(QWidget* parent, double left, double top, double width, double height,
-                          const char* caption, bool transparent) {
+                          const QString& caption, bool transparent) {
     forms::Label* l = label(parent, left, top, width, height, caption);
     l->setTransparent(transparent);
     l->setAutoSize(true);
@@ -74,17 +74,17 @@ Widget* onBanner(Widget* widget) {
 }
 
 forms::Label* bannerLabel(QWidget* banner, double left, double top, double width, double height,
-                          const char* caption, forms::Color colour, const QFont& font) {
+                          const QString& caption, forms::Color colour, const QFont& font) {
     forms::Label* l = onBanner(fittedLabel(banner, left, top, width, height, caption, true));
     l->setFont(font);
     l->setForeColor(colour);
     return l;
 }
 
-QCheckBox* checkBox(QWidget* parent, double left, double top, double width, const char* caption,
-                    const char* toolTip) {
-    auto* box = place(new QCheckBox(QString::fromUtf8(caption), parent), left, top, width, 225);
-    box->setToolTip(QString::fromUtf8(toolTip));
+QCheckBox* checkBox(QWidget* parent, double left, double top, double width, const QString& caption,
+                    const QString& toolTip) {
+    auto* box = place(new QCheckBox(caption, parent), left, top, width, 225);
+    box->setToolTip(toolTip);
     // Opaque, so that a box standing on a frame's top edge hides the line behind its text.
     box->setAutoFillBackground(true);
     return box;
@@ -114,31 +114,39 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_updateTime(std::move(UpdateTime)) {
-    setWindowTitle(QStringLiteral(" Timer Console"));
+    //: The console's window title; keep the blank before it.
+    setWindowTitle(tr(" Timer Console"));
     setWindowIcon(forms::pngIcon(QStringLiteral(":/console/console.png")));
     setFont(tahoma(8.25));
     setFixedSize(forms::twipsToPixels(4635), forms::twipsToPixels(4845));
 
+    // Each frame names its time fields with these.
+    const QString hours = tr("Hours");
+    const QString minutes = tr("Minutes");
+    const QString seconds = tr("Seconds");
+
     const PrefsDefinition& stored = StoredPrefs();
-    txtPausedMessage =
-        textBox(this, 2490, 3660, 2025, "-PAUSED-", 12, "message displayed when timer is paused");
+    txtPausedMessage = textBox(this, 2490, 3660, 2025, "-PAUSED-", 12,
+                               tr("message displayed when timer is paused"));
     cmdSave = forms::loadControl<gxButton>(this, stored.cmdSave);
 
     Frame2 = place(new forms::Frame(QString(), this), 90, 2430, 4455, 765);
-    txtWarnMins = timeField(Frame2, 1380, 330, "1", 3, "minutes left when warning is sounded");
-    txtWarnSecs = timeField(Frame2, 2580, 330, "0", 3, "seconds left when warning is sounded");
-    txtWarnHrs = timeField(Frame2, 240, 330, "0", 3, "hours left when warning is sounded");
-    chkIsWarning =
-        checkBox(Frame2, 150, 0, 1875, "Sound Warning At", "sound warning at specified time");
+    txtWarnMins = timeField(Frame2, 1380, 330, "1", 3, tr("minutes left when warning is sounded"));
+    txtWarnSecs = timeField(Frame2, 2580, 330, "0", 3, tr("seconds left when warning is sounded"));
+    txtWarnHrs = timeField(Frame2, 240, 330, "0", 3, tr("hours left when warning is sounded"));
+    //: "Sound" as a verb: the check box standing as the warning frame's caption; the three
+    //: time fields follow.
+    chkIsWarning = checkBox(Frame2, 150, 0, 1875, tr("Sound Warning At"),
+                            tr("sound warning at specified time"));
     chkIsWarning->setChecked(true);
     chkIsWarning->setFont(tahoma(8.25, true));
     lblWarn[0] = nullptr;
-    lblWarn[2] = fittedLabel(Frame2, 1920, 375, 555, 195, "Minutes", false);
-    lblWarn[3] = fittedLabel(Frame2, 3120, 375, 600, 195, "Seconds", false);
-    lblWarn[1] = fittedLabel(Frame2, 780, 375, 420, 195, "Hours", false);
+    lblWarn[2] = fittedLabel(Frame2, 1920, 375, 555, 195, minutes, false);
+    lblWarn[3] = fittedLabel(Frame2, 3120, 375, 600, 195, seconds, false);
+    lblWarn[1] = fittedLabel(Frame2, 780, 375, 420, 195, hours, false);
 
     txtTimesUpMessage = textBox(this, 2490, 3300, 2025, "TIME'S UP!", 12,
-                                "standard message displayed when timer reaches zero");
+                                tr("standard message displayed when timer reaches zero"));
 
     gxLabel1 = forms::loadControl<gxLabel>(this, stored.gxLabel1);
     gxLabel3 = forms::loadControl<gxLabel>(gxLabel1, stored.gxLabel3);
@@ -153,33 +161,36 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     pic->setPalette(picPalette);
     lblVer = bannerLabel(gxLabel1, 2775, 240, 570, 375, "v2.0", 65280, tahoma(15.75));
     lblVer->setTextAlignment(forms::Label::RightJustify);
+    // The program's name in two colours, the same in every language.
     Label9 = bannerLabel(gxLabel1, 2460, 30, 810, 375, "Timer", 16711935, tahoma(15.75));
     Label8 = bannerLabel(gxLabel1, 1035, 30, 1350, 375, "Vandrelix", 255, tahoma(15.75));
-    Label7 = bannerLabel(gxLabel1, 3180, 660, 1095, 195, about::Credit, 65280, tahoma(8.25, true));
+    //: The credit under the program's name on the console's banner; %1 is the maker's name.
+    Label7 = bannerLabel(gxLabel1, 3180, 660, 1095, 195, tr("by %1").arg(about::Maker), 65280,
+                         tahoma(8.25, true));
 
-    Frame1 = place(new forms::Frame(QStringLiteral("Countdown From "), this), 90, 1290, 4455, 1035);
+    //: The frame around the set time's three fields; keep the blank after it.
+    Frame1 = place(new forms::Frame(tr("Countdown From "), this), 90, 1290, 4455, 1035);
     Frame1->setCaptionFont(tahoma(8.25, true));
-    txtSeconds = timeField(Frame1, 2580, 300, "0", 0, "set seconds");
-    txtMinutes = timeField(Frame1, 1350, 300, "15", 0, "set minutes");
-    txtHours = timeField(Frame1, 240, 300, "0", 0, "set hours");
+    txtSeconds = timeField(Frame1, 2580, 300, "0", 0, tr("set seconds"));
+    txtMinutes = timeField(Frame1, 1350, 300, "15", 0, tr("set minutes"));
+    txtHours = timeField(Frame1, 240, 300, "0", 0, tr("set hours"));
     lblSetTime = label(Frame1, 30, 690, 4395, 255, "0:15:00");
     lblSetTime->setBackColor(65535);
     lblSetTime->setForeColor(0);
     lblSetTime->setTextAlignment(forms::Label::Center);
     lblSetTime->setFont(forms::windowFont(QStringLiteral("Arial"), 9.75, true));
-    Label6 = fittedLabel(Frame1, 3120, 345, 600, 195, "Seconds", true);
-    Label5 = fittedLabel(Frame1, 1890, 345, 555, 195, "Minutes", true);
-    Label4 = fittedLabel(Frame1, 780, 345, 420, 195, "Hours", true);
+    Label6 = fittedLabel(Frame1, 3120, 345, 600, 195, seconds, true);
+    Label5 = fittedLabel(Frame1, 1890, 345, 555, 195, minutes, true);
+    Label4 = fittedLabel(Frame1, 780, 345, 420, 195, hours, true);
 
     txtMessage =
-        textBox(this, 2490, 4020, 2025, "Your time has expired!", 60, "custom popup message");
-    chkIsPopMessage =
-        checkBox(this, 150, 4050, 2355,
-                 "Popup message at times-up:", "popup a message after time has elapsed");
+        textBox(this, 2490, 4020, 2025, "Your time has expired!", 60, tr("custom popup message"));
+    chkIsPopMessage = checkBox(this, 150, 4050, 2355, tr("Popup message at times-up:"),
+                               tr("popup a message after time has elapsed"));
     cmdCancel = forms::loadControl<gxButton>(this, stored.cmdCancel);
-    Label1 = fittedLabel(this, 1290, 3690, 1170, 195, "Pause message:", false);
+    Label1 = fittedLabel(this, 1290, 3690, 1170, 195, tr("Pause message:"), false);
     Label1->setTextAlignment(forms::Label::RightJustify);
-    Label12 = fittedLabel(this, 1065, 3330, 1395, 195, "Time's up message:", false);
+    Label12 = fittedLabel(this, 1065, 3330, 1395, 195, tr("Time's up message:"), false);
     Label12->setTextAlignment(forms::Label::RightJustify);
 
     QWidget* order[] = {txtHours,         txtMinutes,      txtSeconds,  chkIsWarning,

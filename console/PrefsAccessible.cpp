@@ -23,13 +23,14 @@ QAccessibleInterface* frameInterface(const QString& key, QObject* object) {
 QString asName(const QString& caption) {
     QString name = caption.trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    return name;
+    return name.trimmed();  // a language may set the colon apart
 }
 
 void tie(QLabel* caption, QWidget* field, const QString& group = QString()) {
     caption->setBuddy(field);
     const QString name = asName(caption->text());
-    field->setAccessibleName(group.isEmpty() ? name : group + QStringLiteral(": ") + name);
+    //: A time field's accessible name: %1 is its frame's caption, %2 the caption beside it.
+    field->setAccessibleName(group.isEmpty() ? name : Prefs::tr("%1: %2").arg(group, name));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "about/About.h"
 #include "forms/PropertyBag.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using forms::storedBag;
 using forms::storedFont;
 
-forms::StoredControl button(double left, const char* caption, const char* icon) {
+forms::StoredControl button(double left, const QString& caption, const char* icon) {
     return {left, 4440, 1065, 330,
             storedBag({{"buttonstyle", 1},
                        {"caption", caption},
@@ -19,7 +21,7 @@ forms::StoredControl button(double left, const char* caption, const char* icon) 
                        {"iconx", 4}})};
 }
 
-forms::StoredControl hyperlink(double left, double width, const char* caption, const char* url) {
+forms::StoredControl hyperlink(double left, double width, const QString& caption, const char* url) {
     return {left, 930, width, 195,
             storedBag({{"backcolor", 0},
                        {"bordereffect", 0},
@@ -31,9 +33,11 @@ forms::StoredControl hyperlink(double left, double width, const char* caption, c
                        {"hyperlinkurl", url}})};
 }
 
+// The captions are the console's texts, translated as the definition is made at the first
+// opening, once a translator is in place.
 PrefsDefinition define() {
     PrefsDefinition d;
-    d.cmdSave = button(3450, "&Save", ":/icons/tick.png");
+    d.cmdSave = button(3450, QCoreApplication::translate("Prefs", "&Save"), ":/icons/tick.png");
     d.gxLabel1 = {0, 0, 4635, 1215,
                   storedBag({{"bordereffect", 0},
                              {"caption", ""},
@@ -46,10 +50,15 @@ PrefsDefinition define() {
                              {"gradientendcolor", 0},
                              {"titlebarcolor", 8388608},
                              {"titlebarheight", 17}})};
-    d.gxLabel3 = hyperlink(2490, 1215, "Visit My Website", about::WebsiteUrl);
+    //: A link on the console's banner that opens the program's website.
+    d.gxLabel3 = hyperlink(2490, 1215, QCoreApplication::translate("Prefs", "Visit My Website"),
+                           about::WebsiteUrl);
     // A little wider than designed: the caption's face stands in for a narrower one.
-    d.gxLabel2 = hyperlink(840, 780, "E-mail Me", about::EmailUrl);
-    d.cmdCancel = button(2370, "&Cancel", ":/icons/cross.png");
+    //: A link on the console's banner that writes an e-mail to the program's developers.
+    d.gxLabel2 =
+        hyperlink(840, 780, QCoreApplication::translate("Prefs", "E-mail Me"), about::EmailUrl);
+    d.cmdCancel =
+        button(2370, QCoreApplication::translate("Prefs", "&Cancel"), ":/icons/cross.png");
     return d;
 }
 
