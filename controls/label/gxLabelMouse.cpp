@@ -22,9 +22,9 @@ void gxLabel::FollowHyperlink() {
     if (const auto error = forms::ShellOpen(URL)) {
         forms::Message box;
         box.icon = forms::Message::Icon::Exclamation;
-        box.text = QStringLiteral("Unable to load '") + URL + QStringLiteral("' : ") +
-                   error->description + QStringLiteral(" (Error ") +
-                   QString::number(error->number) + QStringLiteral(")");
+        //: A link that cannot be opened: %1 is its address, %2 the reason, %3 the error's number.
+        box.text = tr("Unable to load '%1' : %2 (Error %3)")
+                       .arg(URL, error->description, QString::number(error->number));
         forms::MsgBox(this, box);
     }
     forms::Screen::setMousePointer(forms::Screen::Default);
