@@ -88,10 +88,13 @@ void closeMsgBox(QWidget* parent) {
 }
 
 void ShowAboutBox(QWidget* parent, const QString& controlName) {
-    MsgBox(parent, {controlName + QStringLiteral(" - ActiveX Control\r\n"
-                                                 "Written for Vandrelix Timer by its developers\r\n"
-                                                 "Copyright (c) the Vandrelix Timer developers"),
-                    controlName, Message::Icon::Information});
+    //: A control's about box: %1 is the control's name, %2 the program's.
+    const QString text = QCoreApplication::translate("Forms",
+                                                     "%1 - ActiveX Control\r\n"
+                                                     "Written for %2 by its developers\r\n"
+                                                     "Copyright (c) the %2 developers")
+                             .arg(controlName, QStringLiteral("Vandrelix Timer"));
+    MsgBox(parent, {text, controlName, Message::Icon::Information});
 }
 
 }  // namespace forms

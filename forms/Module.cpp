@@ -38,10 +38,13 @@ QFunctionPointer moduleEntry(const QString& name, const char* entry, QString* er
         }
         const QFunctionPointer found = library.resolve(entry);
         if (!found && error)
-            *error = QStringLiteral("%1 has no %2").arg(path, QLatin1String(entry));
+            //: A module without its entry: %1 is the library's path, %2 the entry's name.
+            *error = QCoreApplication::translate("Forms", "%1 has no %2")
+                         .arg(path, QLatin1String(entry));
         return found;
     }
-    if (error) *error = QStringLiteral("no %1 beside the program").arg(file);
+    //: A module not found: %1 is the library's file name.
+    if (error) *error = QCoreApplication::translate("Forms", "no %1 beside the program").arg(file);
     return nullptr;
 }
 

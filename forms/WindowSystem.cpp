@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -68,8 +69,8 @@ bool chooseWindowSystem(QString* error) {
     const std::optional<QByteArray> platform = platformFor(findWindowSystems());
     if (!platform) {
         if (error)
-            *error = QStringLiteral(
-                "cannot show the timer: no X server answers and no Wayland session runs");
+            *error = QCoreApplication::translate(
+                "Forms", "cannot show the timer: no X server answers and no Wayland session runs");
         return false;
     }
     if (!platform->isEmpty()) qputenv("QT_QPA_PLATFORM", *platform);
