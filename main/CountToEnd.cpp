@@ -2,6 +2,7 @@
 
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace countdown {
@@ -13,7 +14,9 @@ std::optional<qint64> endOfCountTo(QTime clock, qint64 nowMs, const QTimeZone& z
     // Within the second now running, the time is now, not tomorrow.
     if (endMs > nowMs - 1000 && endMs < nowMs + 1000) {
         if (error)
-            *error = QStringLiteral("cannot count to %1: it is now or less than a second ahead")
+            //: the time of day asked for, as 14:30:00
+            *error = QCoreApplication::translate(
+                         "Main", "cannot count to %1: it is now or less than a second ahead")
                          .arg(clock.toString(QStringLiteral("HH:mm:ss")));
         return std::nullopt;
     }
@@ -21,7 +24,9 @@ std::optional<qint64> endOfCountTo(QTime clock, qint64 nowMs, const QTimeZone& z
     const qint64 end = endMs / 1000;
     if (end - nowMs / 1000 > settings::kSecondsPerDay - 1) {
         if (error)
-            *error = QStringLiteral("cannot count to %1: it is more than 23:59:59 ahead")
+            //: the time of day asked for, as 14:30:00
+            *error = QCoreApplication::translate(
+                         "Main", "cannot count to %1: it is more than 23:59:59 ahead")
                          .arg(clock.toString(QStringLiteral("HH:mm:ss")));
         return std::nullopt;
     }

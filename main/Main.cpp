@@ -80,7 +80,7 @@ Main::Main(const WallClock& clock)
     lblTimer->setTextFormat(Qt::PlainText);
     lblTimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTimer->setFont(windowFont);
-    lblTimer->setToolTip(QStringLiteral("right-click to show console"));
+    lblTimer->setToolTip(StripTip());
     lblTimer->setGeometry(forms::twipsToPixels(2370, 0, 1185, 390));
     lblTimer->stackUnder(pic1);
     lblTimer->hide();
@@ -209,6 +209,10 @@ void Main::resizeEvent(QResizeEvent* event) {
 void Main::Dock() {
     lblBgText->setGeometry(0, 0, width(), lblBgText->height());
     gxlLogo->setGeometry(0, height() - gxlLogo->height(), width(), gxlLogo->height());
+}
+
+QString Main::StripTip() {
+    return tr("right-click to show console");
 }
 
 void Main::ShowInTimeLabels(const QString& text) {

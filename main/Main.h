@@ -242,6 +242,8 @@ private:
     void CloseTimesUpBox();
 
     void ShowInTimeLabels(const QString& text);
+    // The strip's tooltip, and the last line of it while an agenda runs.
+    static QString StripTip();
     // The stage's colour on both time labels; the window tells assistive technology of a
     // new stage, once.
     void ShowStage(countdown::Stage stage);

@@ -11,12 +11,13 @@ using mGlobal::State;
 
 namespace {
 
-const QString StripTip = QStringLiteral("right-click to show console");
-
 QString overUnderText(int seconds) {
-    if (seconds > 0) return QStringLiteral("+%1 over").arg(settings::formatTime(seconds));
-    if (seconds < 0) return QStringLiteral("%1 under").arg(settings::formatTime(-seconds));
-    return QStringLiteral("on time");
+    //: the agenda runs later than planned by this time
+    if (seconds > 0) return Main::tr("+%1 over").arg(settings::formatTime(seconds));
+    //: the agenda runs earlier than planned by this time
+    if (seconds < 0) return Main::tr("%1 under").arg(settings::formatTime(-seconds));
+    //: the agenda runs as planned
+    return Main::tr("on time");
 }
 
 }  // namespace
@@ -24,9 +25,12 @@ QString overUnderText(int seconds) {
 void Main::setRundown(countdown::Rundown& rundown) {
     m_rundown = &rundown;
     if (!agendaTitle) {
-        agendaTitle = new countdown::AgendaLine(QStringLiteral("Segment"), this);
-        agendaNext = new countdown::AgendaLine(QStringLiteral("Next segment"), this);
-        agendaOverUnder = new countdown::AgendaLine(QStringLiteral("Over or under"), this);
+        //: the name a screen reader gives the line with the agenda's segment now running
+        agendaTitle = new countdown::AgendaLine(tr("Segment"), this);
+        //: the name a screen reader gives the line with the segment after it
+        agendaNext = new countdown::AgendaLine(tr("Next segment"), this);
+        //: the name a screen reader gives the line with how far the agenda runs ahead or behind
+        agendaOverUnder = new countdown::AgendaLine(tr("Over or under"), this);
         for (QWidget* line : {agendaTitle, agendaNext, agendaOverUnder}) line->hide();
         // The over or under moves with the clock once a run is over.
         connect(this, &Main::ClockChanged, this, &Main::ShowAgenda);
@@ -46,23 +50,27 @@ void Main::ShowAgenda() {
         const QList<countdown::RundownSegment> segments = m_rundown->segments();
         const int current = m_rundown->current();
         title = segments[current].title;
-        description =
-            QStringLiteral("%1 (%2 of %3)")
-                .arg(title, QString::number(current + 1), QString::number(segments.size()));
+        const QString number = QString::number(current + 1);
+        const QString count = QString::number(segments.size());
         if (current + 1 < segments.size()) {
             const countdown::RundownSegment& following = segments[current + 1];
-            next = QStringLiteral("Next: %1 %2").arg(following.title, following.planned);
-            description += QStringLiteral(" — next: %1").arg(following.title);
+            //: the next segment's title, then how long it is planned to run
+            next = tr("Next: %1 %2").arg(following.title, following.planned);
+            //: the segment's title, its number, how many there are, and the next one's title
+            description = tr("%1 (%2 of %3) — next: %4").arg(title, number, count, following.title);
+        } else {
+            //: the segment's title, its number and how many there are
+            description = tr("%1 (%2 of %3)").arg(title, number, count);
         }
         // The hint stays, for the screen reader too; the titles are the file's text, never
         // markup.
-        description += u'\n' + StripTip;
+        description += u'\n' + StripTip();
     }
     // This runs at every change of the clock: a screen reader hears of the description only
     // when it changes.
     if (description != lblTimer->accessibleDescription()) {
         lblTimer->setToolTip(description.isEmpty()
-                                 ? StripTip
+                                 ? StripTip()
                                  : QStringLiteral("<p style='white-space:pre'>%1</p>")
                                        .arg(description.toHtmlEscaped()));
         lblTimer->setAccessibleDescription(description);

@@ -113,7 +113,8 @@ void Main::Expire() {
     // must not stack a second box over it.
     if (State.IsPopMessage && !m_timesUpBoxOpen) {
         m_timesUpBoxOpen = true;
-        forms::MsgBox(this, {QStringLiteral("   ") + State.PopMessage, QStringLiteral("TIME'S UP!"),
+        //: the title of the box that pops up as the countdown reaches zero
+        forms::MsgBox(this, {QStringLiteral("   ") + State.PopMessage, tr("TIME'S UP!"),
                              forms::Message::Icon::Exclamation, true});
         m_timesUpBoxOpen = false;
     }

@@ -1,5 +1,7 @@
 #include "main/MainDefinition.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using forms::storedBag;
@@ -7,7 +9,7 @@ using forms::StoredControl;
 using forms::storedFont;
 
 // The four buttons of the strip are shadow buttons without rings on black.
-StoredControl stripButton(double left, double width, const char* caption, int fontColor) {
+StoredControl stripButton(double left, double width, const QString& caption, int fontColor) {
     return {left, -60, width, 270,
             storedBag({{"backcolor", 0},
                        {"bordersize", 0},
@@ -53,10 +55,16 @@ MainDefinition define() {
                               {"gradientbegincolor", 16711680},
                               {"gradientdirection", 1},
                               {"gradientendcolor", 0}})};
-    d.bExit = stripButton(90, 465, "EXIT", 255);
-    d.bGo = stripButton(660, 345, "GO!", 65280);
-    d.bPause = stripButton(1140, 555, "PAUSE", 65535);
-    d.bReset = stripButton(1830, 555, "RESET", 16776960);
+    // The captions in the user's language: the definition is built as the window is first
+    // made, after the translator is in place. The program's name above stays as it is.
+    //: the strip's button that ends the program
+    d.bExit = stripButton(90, 465, QCoreApplication::translate("Main", "EXIT"), 255);
+    //: the strip's button that starts the countdown
+    d.bGo = stripButton(660, 345, QCoreApplication::translate("Main", "GO!"), 65280);
+    //: the strip's button that pauses the countdown
+    d.bPause = stripButton(1140, 555, QCoreApplication::translate("Main", "PAUSE"), 65535);
+    //: the strip's button that sets the countdown back to its start time
+    d.bReset = stripButton(1830, 555, QCoreApplication::translate("Main", "RESET"), 16776960);
     return d;
 }
 

@@ -56,39 +56,51 @@ void withOnTopLifted(QWidget& form, const std::function<void()>& showModal) {
 }  // namespace
 
 void Main::BuildMenu() {
-    mnuMenu = new QMenu(QStringLiteral("Menu"), this);
-    mnuOnTop = addCheckable(mnuMenu, QStringLiteral("Always on top"));
-    mnuFullScreen = addCheckable(mnuMenu, QStringLiteral("Full Screen mode"));
-    mnuSticky = addCheckable(mnuMenu, QStringLiteral("Sticky"));
-    mnuShhhh = addCheckable(mnuMenu, QStringLiteral("Shhhhh!"));
-    mnuOvertime = addCheckable(mnuMenu, QStringLiteral("Count past zero"));
-    mnuSignals = mnuMenu->addMenu(QStringLiteral("Signals"));
+    mnuMenu = new QMenu(tr("Menu"), this);
+    mnuOnTop = addCheckable(mnuMenu, tr("Always on top"));
+    mnuFullScreen = addCheckable(mnuMenu, tr("Full Screen mode"));
+    //: the strip snaps to the screen's edges as it is dragged near them
+    mnuSticky = addCheckable(mnuMenu, tr("Sticky"));
+    //: turns the cues off: no sound at all
+    mnuShhhh = addCheckable(mnuMenu, tr("Shhhhh!"));
+    //: at zero the countdown goes on counting the time over
+    mnuOvertime = addCheckable(mnuMenu, tr("Count past zero"));
+    //: a submenu: the caution stage and the flash at zero
+    mnuSignals = mnuMenu->addMenu(tr("Signals"));
     mnuCaution = addCheckable(mnuSignals, QString());
     mnuSignals->addSeparator();
     auto* flashes = new QActionGroup(mnuSignals);
-    mnuNoFlash = addChoice(mnuSignals, flashes, QStringLiteral("No flash"));
-    mnuFlashZero = addChoice(mnuSignals, flashes, QStringLiteral("Flash at zero"));
-    mnuFlashOvertime = addChoice(mnuSignals, flashes, QStringLiteral("Flash over time"));
-    mnuStripSize = mnuMenu->addMenu(QStringLiteral("Strip size"));
+    mnuNoFlash = addChoice(mnuSignals, flashes, tr("No flash"));
+    //: the time flashes as the countdown reaches zero
+    mnuFlashZero = addChoice(mnuSignals, flashes, tr("Flash at zero"));
+    //: the time flashes while it counts past zero
+    mnuFlashOvertime = addChoice(mnuSignals, flashes, tr("Flash over time"));
+    mnuStripSize = mnuMenu->addMenu(tr("Strip size"));
     auto* sizes = new QActionGroup(mnuStripSize);
     for (const double scale : settings::StripScales)
-        mnuStripScales << addChoice(mnuStripSize, sizes,
-                                    QStringLiteral("%1 %").arg(int(scale * 100)));
+        //: a size of the strip, in per cent of its own
+        mnuStripScales << addChoice(mnuStripSize, sizes, tr("%1 %").arg(int(scale * 100)));
     sep11 = mnuMenu->addSeparator();
-    mnuControlPanel = mnuMenu->addAction(QStringLiteral("Control Panel"));
-    mnuCountTo = mnuMenu->addAction(QStringLiteral("Count to a time of day…"));
-    mnuAgenda = mnuMenu->addMenu(QStringLiteral("Agenda"));
-    mnuAgendaOpen = mnuAgenda->addAction(QStringLiteral("Open…"));
-    mnuAgendaEdit = mnuAgenda->addAction(QStringLiteral("Edit…"));
-    mnuAgendaClose = mnuAgenda->addAction(QStringLiteral("Close agenda"));
+    mnuControlPanel = mnuMenu->addAction(tr("Control Panel"));
+    mnuCountTo = mnuMenu->addAction(tr("Count to a time of day…"));
+    //: the list of segments run one after another: a submenu, and its messages' title
+    mnuAgenda = mnuMenu->addMenu(tr("Agenda"));
+    //: opens an agenda file
+    mnuAgendaOpen = mnuAgenda->addAction(tr("Open…"));
+    //: edits the agenda as a table
+    mnuAgendaEdit = mnuAgenda->addAction(tr("Edit…"));
+    mnuAgendaClose = mnuAgenda->addAction(tr("Close agenda"));
     mnuAgenda->addSeparator();
     // The segments go here, before this separator, each time the submenu shows.
     mnuAgenda->addSeparator();
-    mnuAgendaNext = mnuAgenda->addAction(QStringLiteral("Next"));
-    mnuAgendaPrevious = mnuAgenda->addAction(QStringLiteral("Previous"));
-    mnuAgendaReport = mnuAgenda->addAction(QStringLiteral("Save report"));
+    //: goes on to the agenda's next segment
+    mnuAgendaNext = mnuAgenda->addAction(tr("Next"));
+    //: goes back to the agenda's previous segment
+    mnuAgendaPrevious = mnuAgenda->addAction(tr("Previous"));
+    //: saves the agenda's planned against actual times
+    mnuAgendaReport = mnuAgenda->addAction(tr("Save report"));
     sep12 = mnuMenu->addSeparator();
-    mnuExit = mnuMenu->addAction(QStringLiteral("Exit"));
+    mnuExit = mnuMenu->addAction(tr("Exit"));
 
     connect(mnuOnTop, &QAction::triggered, this, &Main::mnuOnTop_Click);
     connect(mnuFullScreen, &QAction::triggered, this, &Main::mnuFullScreen_Click);
@@ -124,8 +136,8 @@ void Main::BuildMenu() {
     ChooseAgendaFile = [this] {
         const QString loaded = m_rundown ? m_rundown->file() : QString();
         const QString folder = loaded.isEmpty() ? QDir::homePath() : QFileInfo(loaded).path();
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Open agenda"), folder,
-                                            QStringLiteral("Agenda (*.csv);;All files (*)"));
+        return QFileDialog::getOpenFileName(this, tr("Open agenda"), folder,
+                                            tr("Agenda (*.csv);;All files (*)"));
     };
     MarkAgenda();
 }
@@ -168,7 +180,8 @@ void Main::mnuOvertime_Click() {
 }
 
 void Main::MarkSignals() {
-    mnuCaution->setText(QStringLiteral("Caution at %1").arg(shortTime(State.CautionTime)));
+    //: the caution stage, which comes at this time left; the time is as 5:00 or 1:30:00
+    mnuCaution->setText(tr("Caution at %1").arg(shortTime(State.CautionTime)));
     mnuCaution->setChecked(State.IsCaution);
     mnuNoFlash->setChecked(State.FlashAt == settings::FlashAt::Never);
     mnuFlashZero->setChecked(State.FlashAt == settings::FlashAt::Zero);
@@ -256,7 +269,7 @@ void Main::mnuAgendaOpen_Click() {
     QStringList faults;
     if (m_rundown->load(path, &faults)) return;
     withOnTopLifted(*this, [&] {
-        forms::MsgBox(this, {faults.join(QLatin1Char('\n')), QStringLiteral("Agenda"),
+        forms::MsgBox(this, {faults.join(QLatin1Char('\n')), tr("Agenda"),
                              forms::Message::Icon::Exclamation});
     });
 }
@@ -288,10 +301,10 @@ void Main::mnuAgendaReport_Click() {
     QString error;
     const std::optional<QString> path = m_rundown->saveReport(&error);
     const forms::Message message =
-        path ? forms::Message{QStringLiteral("The report was written to %1").arg(*path),
-                              QStringLiteral("Agenda"), forms::Message::Icon::Information}
-             : forms::Message{QStringLiteral("The report was not written: %1").arg(error),
-                              QStringLiteral("Agenda"), forms::Message::Icon::Exclamation};
+        path ? forms::Message{tr("The report was written to %1").arg(*path), tr("Agenda"),
+                              forms::Message::Icon::Information}
+             : forms::Message{tr("The report was not written: %1").arg(error), tr("Agenda"),
+                              forms::Message::Icon::Exclamation};
     withOnTopLifted(*this, [&] { forms::MsgBox(this, message); });
 }
 

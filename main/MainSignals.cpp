@@ -29,6 +29,25 @@ forms::Color stageColour(Stage stage) {
     return forms::White;
 }
 
+// The stage as a screen reader tells it; countdown::stageName is what the bus and the page
+// carry. The normal stage is nothing to tell.
+QString spokenStage(Stage stage) {
+    switch (stage) {
+        case Stage::Normal:
+            return {};
+        case Stage::Caution:
+            //: the countdown's stage as a screen reader tells it: the caution time has come
+            return Main::tr("caution");
+        case Stage::Warning:
+            //: the countdown's stage as a screen reader tells it: the warning time has come
+            return Main::tr("warning");
+        case Stage::Overtime:
+            //: the countdown's stage as a screen reader tells it: counting past zero
+            return Main::tr("overtime");
+    }
+    return {};
+}
+
 }  // namespace
 
 bool Main::CautionActive() const {
@@ -48,8 +67,7 @@ void Main::ShowStage(Stage stage) {
     m_timeColour = stageColour(stage);
     PaintTimeLabels();
     // Assistive technology hears of the stage once, never of a flash.
-    if (changed)
-        setAccessibleDescription(stage == Stage::Normal ? QString() : countdown::stageName(stage));
+    if (changed) setAccessibleDescription(spokenStage(stage));
     emit ClockChanged();
 }
 

@@ -29,7 +29,6 @@ QRect bannerPlace(const QRect& strip, const QSize& size, const QRect& monitor) {
 
 MessageBanner::MessageBanner(Main& form)
     : QWidget(&form, Qt::Tool | Qt::FramelessWindowHint), m_form(form) {
-    setWindowTitle(QStringLiteral("Message to the speaker"));
     // Showing it must not take the focus from the speaker's slides.
     setAttribute(Qt::WA_ShowWithoutActivating);
     QPalette frame = palette();
@@ -38,6 +37,8 @@ MessageBanner::MessageBanner(Main& form)
     setAutoFillBackground(true);
 
     m_line = new MessageLine(this);
+    // Named as the line it holds.
+    setWindowTitle(m_line->accessibleName());
     m_line->setFont(form.font());
     m_line->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_line);

@@ -30,9 +30,9 @@ bool flashInverted(qint64 msSinceShown) {
 }
 
 MessageLine::MessageLine(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Message to the speaker"));
+    setAccessibleName(tr("Message to the speaker"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("click to dismiss"));
+    setToolTip(tr("click to dismiss"));
     m_flash.setSingleShot(true);
     m_flash.setTimerType(Qt::PreciseTimer);
     connect(&m_flash, &QTimer::timeout, this, &MessageLine::flashStep);
