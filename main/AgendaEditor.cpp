@@ -32,9 +32,10 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor) {
-            editor->setAccessibleName(QStringLiteral("%1 of segment %2")
-                                          .arg(AgendaTable::columnName(index.column()))
-                                          .arg(index.row() + 1));
+            //: a cell being typed in: its column's name, then its row's number
+            editor->setAccessibleName(AgendaEditor::tr("%1 of segment %2")
+                                          .arg(AgendaTable::columnName(index.column()),
+                                               QString::number(index.row() + 1)));
             editor->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
         }
         return editor;
@@ -46,8 +47,9 @@ public:
 QPushButton* button(QWidget* parent, const QString& text, const QString& name, const QString& what,
                     const QKeySequence& key) {
     auto* b = new QPushButton(text, parent);
+    //: what a button does, then its key
     const QString described =
-        QStringLiteral("%1 (%2)").arg(what, key.toString(QKeySequence::NativeText));
+        AgendaEditor::tr("%1 (%2)").arg(what, key.toString(QKeySequence::NativeText));
     b->setAccessibleName(name);
     b->setAccessibleDescription(described);
     b->setToolTip(described);
@@ -64,25 +66,28 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& name, c
     return b;
 }
 
+QString notSaved(const QString& why) {
+    return AgendaEditor::tr("Not saved: %1").arg(why);
+}
+
 }  // namespace
 
 AgendaEditor::AgendaEditor(Rundown& rundown, QWidget* parent)
     : QDialog(parent), m_rundown(rundown), m_path(rundown.isLoaded() ? rundown.file() : QString()) {
-    setWindowTitle(m_path.isEmpty()
-                       ? QStringLiteral("New agenda")
-                       : QStringLiteral("Agenda %1").arg(QFileInfo(m_path).fileName()));
+    setWindowTitle(m_path.isEmpty() ? tr("New agenda")
+                                    //: the editor's title: the agenda's file name
+                                    : tr("Agenda %1").arg(QFileInfo(m_path).fileName()));
     setAccessibleName(windowTitle());
-    setAccessibleDescription(
-        QStringLiteral("A row for each segment, run one after another from the top."));
+    setAccessibleDescription(tr("A row for each segment, run one after another from the top."));
 
     m_model = new AgendaTable(rundown, rundown.rows(), this);
     m_view = new QTableView(this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new CellDelegate(m_view));
-    m_view->setAccessibleName(QStringLiteral("Segments"));
-    m_view->setAccessibleDescription(QStringLiteral(
-        "Type to edit a cell. Insert adds a row, Delete removes one, Alt+Up and Alt+Down move "
-        "it."));
+    m_view->setAccessibleName(tr("Segments"));
+    m_view->setAccessibleDescription(
+        tr("Type to edit a cell. Insert adds a row, Delete removes one, Alt+Up and Alt+Down move "
+           "it."));
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -92,29 +97,25 @@ AgendaEditor::AgendaEditor(Rundown& rundown, QWidget* parent)
     // still meets it.
     m_view->setCornerButtonEnabled(false);
     for (auto* corner : m_view->findChildren<QAbstractButton*>())
-        corner->setAccessibleName(QStringLiteral("Table corner"));
+        corner->setAccessibleName(tr("Table corner"));
     m_view->setColumnWidth(AgendaTable::Title, 200);
     m_view->setColumnWidth(AgendaTable::Message, 200);
 
-    auto* add = button(this, QStringLiteral("&Add"), QStringLiteral("Add segment"),
-                       QStringLiteral("Add a segment below the selected one"),
-                       QKeySequence(Qt::Key_Insert));
-    m_remove = button(this, QStringLiteral("&Remove"), QStringLiteral("Remove segment"),
-                      QStringLiteral("Remove the selected segment"), QKeySequence(Qt::Key_Delete));
-    m_up =
-        button(this, QStringLiteral("Move &up"), QStringLiteral("Move segment up"),
-               QStringLiteral("Move the selected segment up"), QKeySequence(Qt::ALT | Qt::Key_Up));
-    m_down = button(this, QStringLiteral("Move &down"), QStringLiteral("Move segment down"),
-                    QStringLiteral("Move the selected segment down"),
-                    QKeySequence(Qt::ALT | Qt::Key_Down));
-    auto* saveButton =
-        button(this, QStringLiteral("&Save"), QStringLiteral("Save"),
-               QStringLiteral("Save the agenda and run it as it now is"), QKeySequence::Save);
-    auto* saveAsButton = button(this, QStringLiteral("Save &as…"), QStringLiteral("Save as"),
-                                QStringLiteral("Save the agenda to another file and run it"),
+    auto* add = button(this, tr("&Add"), tr("Add segment"),
+                       tr("Add a segment below the selected one"), QKeySequence(Qt::Key_Insert));
+    m_remove = button(this, tr("&Remove"), tr("Remove segment"), tr("Remove the selected segment"),
+                      QKeySequence(Qt::Key_Delete));
+    m_up = button(this, tr("Move &up"), tr("Move segment up"), tr("Move the selected segment up"),
+                  QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_down = button(this, tr("Move &down"), tr("Move segment down"),
+                    tr("Move the selected segment down"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    auto* saveButton = button(this, tr("&Save"), tr("Save"),
+                              tr("Save the agenda and run it as it now is"), QKeySequence::Save);
+    auto* saveAsButton = button(this, tr("Save &as…"), tr("Save as"),
+                                tr("Save the agenda to another file and run it"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    auto* cancel = button(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"),
-                          QStringLiteral("Close without saving"), QKeySequence(Qt::Key_Escape));
+    auto* cancel = button(this, tr("Cancel"), tr("Cancel"), tr("Close without saving"),
+                          QKeySequence(Qt::Key_Escape));
     connect(add, &QPushButton::clicked, this, &AgendaEditor::addRow);
     connect(m_remove, &QPushButton::clicked, this, &AgendaEditor::removeRow);
     connect(m_up, &QPushButton::clicked, this, &AgendaEditor::moveUp);
@@ -127,12 +128,12 @@ AgendaEditor::AgendaEditor(Rundown& rundown, QWidget* parent)
     // Its reasons quote what was typed.
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_status->setAccessibleName(tr("Status"));
 
     ChooseSavePath = [this] {
-        QFileDialog dialog(this, QStringLiteral("Save agenda as"),
+        QFileDialog dialog(this, tr("Save agenda as"),
                            m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath(),
-                           QStringLiteral("Agenda (*.csv)"));
+                           tr("Agenda (*.csv)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -175,16 +176,15 @@ void AgendaEditor::showFaults() {
     m_up->setEnabled(row > 0);
     m_down->setEnabled(row >= 0 && row + 1 < m_model->rowCount());
     if (m_model->rowCount() == 0) {
-        m_status->setText(QStringLiteral("No segments yet: Insert adds one."));
+        //: Insert is the key
+        m_status->setText(tr("No segments yet: Insert adds one."));
         return;
     }
     // The cell the user is on first, else the first that cannot stand.
     QString fault;
     if (const QModelIndex current = m_view->currentIndex(); current.isValid()) {
         if (const QString why = m_model->cellFault(current.row(), current.column()); !why.isEmpty())
-            fault = QStringLiteral("row %1, %2: %3")
-                        .arg(current.row() + 1)
-                        .arg(AgendaTable::columnName(current.column()).toLower(), why);
+            fault = AgendaTable::faultAt(current.row(), current.column(), why);
     }
     if (fault.isEmpty()) fault = m_model->firstFault();
     m_status->setText(fault.isEmpty() ? QString() : fault.at(0).toUpper() + fault.mid(1));
@@ -249,7 +249,7 @@ void AgendaEditor::saveAs() {
     // Nothing is asked for a table that cannot be saved anyway.
     QModelIndex where;
     if (const QString fault = m_model->firstFault(&where); !fault.isEmpty()) {
-        m_status->setText(QStringLiteral("Not saved: %1").arg(fault));
+        m_status->setText(notSaved(fault));
         m_view->setCurrentIndex(where);
         return;
     }
@@ -268,7 +268,7 @@ bool AgendaEditor::saveTo(const QString& path) {
         accept();
         return true;
     }
-    m_status->setText(QStringLiteral("Not saved: %1").arg(error));
+    m_status->setText(notSaved(error));
     m_view->setFocus();
     return false;
 }

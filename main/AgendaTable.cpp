@@ -33,41 +33,49 @@ AgendaTable::AgendaTable(const Rundown& rundown, QList<AgendaRow> rows, QObject*
 QString AgendaTable::columnName(int column) {
     switch (column) {
         case Time:
-            return QStringLiteral("Duration or end");
+            //: a column: how long a segment runs, or the time of day it ends
+            return tr("Duration or end");
         case Warning:
-            return QStringLiteral("Warning");
+            //: a column: the time left at which the warning comes
+            return tr("Warning");
         case Caution:
-            return QStringLiteral("Caution");
+            //: a column: the time left at which the caution comes
+            return tr("Caution");
         case Then:
-            return QStringLiteral("Then");
+            //: a column: what happens at zero, wait for GO or go on to the next segment
+            return tr("Then");
         case Message:
-            return QStringLiteral("Message");
+            //: a column: the message shown to the speaker as the segment starts
+            return tr("Message");
         case Note:
-            return QStringLiteral("Note");
+            return tr("Note");
         default:
-            return QStringLiteral("Title");
+            return tr("Title");
     }
 }
 
 QString AgendaTable::columnHint(int column) {
     switch (column) {
         case Time:
-            return QStringLiteral(
+            //: the forms the agenda file reads (90s, 10m, 1h30m, until) stay as they are
+            return tr(
                 "How long the segment runs (5, 5:30, 1:05:30, 90s, 10m, 1h30m), or the time of "
                 "day it runs to (until 14:30).");
         case Warning:
-            return QStringLiteral("When the warning comes; empty: the settings' time.");
+            return tr("When the warning comes; empty: the settings' time.");
         case Caution:
-            return QStringLiteral("When the caution comes; empty: the settings' time.");
+            return tr("When the caution comes; empty: the settings' time.");
         case Then:
-            return QStringLiteral("At zero: wait for GO, or go on to the next segment at once.");
+            //: GO is the strip's button; the words the agenda file reads are wait and go
+            return tr("At zero: wait for GO, or go on to the next segment at once.");
         case Message:
-            return QStringLiteral(
+            return tr(
                 "Shown to the speaker as the segment starts: one line, at most 120 characters.");
         case Note:
-            return QStringLiteral("A note for the page's rundown.");
+            //: the rundown is the agenda as the web page shows it
+            return tr("A note for the page's rundown.");
         default:
-            return QStringLiteral("The segment's name.");
+            return tr("The segment's name.");
     }
 }
 
@@ -86,11 +94,14 @@ QString AgendaTable::firstFault(QModelIndex* where) const {
         for (int c = 0; c < ColumnCount; ++c)
             if (const QString why = cellFault(r, c); !why.isEmpty()) {
                 if (where) *where = index(r, c);
-                return QStringLiteral("row %1, %2: %3")
-                    .arg(r + 1)
-                    .arg(columnName(c).toLower(), why);
+                return faultAt(r, c, why);
             }
     return {};
+}
+
+QString AgendaTable::faultAt(int row, int column, const QString& why) {
+    //: the row's number, the column's name in lower case, then what is wrong with the cell
+    return tr("row %1, %2: %3").arg(QString::number(row + 1), columnName(column).toLower(), why);
 }
 
 int AgendaTable::rowCount(const QModelIndex& parent) const {
@@ -109,8 +120,10 @@ QVariant AgendaTable::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return text;
         case Qt::AccessibleTextRole:
-            return QStringLiteral("%1: %2").arg(columnName(index.column()),
-                                                text.isEmpty() ? QStringLiteral("empty") : text);
+            //: a cell as a screen reader reads it: its column's name, then its text
+            return tr("%1: %2").arg(columnName(index.column()),
+                                    //: a cell with no text, as a screen reader reads it
+                                    text.isEmpty() ? tr("empty") : text);
         case Qt::AccessibleDescriptionRole: {
             const QString why = cellFault(index.row(), index.column());
             return why.isEmpty() ? columnHint(index.column()) : why;
@@ -155,7 +168,8 @@ Qt::ItemFlags AgendaTable::flags(const QModelIndex& index) const {
 QVariant AgendaTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (role == Qt::DisplayRole) return section + 1;
-        if (role == Qt::AccessibleTextRole) return QStringLiteral("Segment %1").arg(section + 1);
+        //: a row's header as a screen reader reads it
+        if (role == Qt::AccessibleTextRole) return tr("Segment %1").arg(section + 1);
         return {};
     }
     switch (role) {

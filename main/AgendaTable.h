@@ -23,6 +23,8 @@ public:
     // "row 2, title: no title" for the first cell that cannot stand, and where it is; empty
     // when every cell can.
     QString firstFault(QModelIndex* where = nullptr) const;
+    // A cell's fault as firstFault tells it, where it is first.
+    static QString faultAt(int row, int column, const QString& why);
     // What the column holds, for its header's tooltip and a field's description.
     static QString columnHint(int column);
     static QString columnName(int column);

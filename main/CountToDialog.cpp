@@ -27,10 +27,10 @@ QTime presetAfter(QTime now) {
 
 CountToDialog::CountToDialog(Face& face, QTime now, QWidget* parent)
     : QDialog(parent), m_face(face) {
-    setWindowTitle(QStringLiteral("Count to a time of day"));
-    const QString purpose = QStringLiteral(
-        "The countdown starts at once and ends the next time the clock shows this time: today "
-        "if it is still ahead, otherwise tomorrow.");
+    setWindowTitle(tr("Count to a time of day"));
+    const QString purpose =
+        tr("The countdown starts at once and ends the next time the clock shows this time: today "
+           "if it is still ahead, otherwise tomorrow.");
     setAccessibleDescription(purpose);
 
     auto* explanation = new QLabel(purpose, this);
@@ -42,9 +42,9 @@ CountToDialog::CountToDialog(Face& face, QTime now, QWidget* parent)
     // A time of day goes round: 23 hours and one more is 0.
     m_field->setWrapping(true);
     m_field->setTime(presetAfter(now));
-    m_field->setAccessibleName(QStringLiteral("Time of day"));
-    m_field->setAccessibleDescription(QStringLiteral("The hours and minutes the clock shows."));
-    auto* caption = new QLabel(QStringLiteral("&Time of day:"), this);
+    m_field->setAccessibleName(tr("Time of day"));
+    m_field->setAccessibleDescription(tr("The hours and minutes the clock shows."));
+    auto* caption = new QLabel(tr("&Time of day:"), this);
     caption->setBuddy(m_field);
 
     m_reason = new QLabel(this);
