@@ -3,6 +3,7 @@
 #include "forms/EndSignals.h"
 #include "forms/FirstFrame.h"
 #include "forms/FirstTouch.h"
+#include "forms/Language.h"
 #include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
 #include "main/Main.h"
@@ -10,22 +11,44 @@
 #include "remote/CommandLine.h"
 #include "remote/Launch.h"
 #include "remote/TimerControl.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsLog.h"
 #include "web/Serving.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSessionManager>
 #include <cstdio>
+
+namespace {
+
+// The program's translations, built into it.
+const QString TranslationsFolder = QStringLiteral(":/i18n");
+const QString TranslationsBase = QStringLiteral("vandrelix-timer");
+
+// The setting's language, or the user's; English unless one of them has a translation.
+QString chooseLanguage() {
+    clsINIFunctions ini;
+    ini.setINIfile(mGlobal::SettingsPath());
+    return forms::pickLanguage(ini.GetKey(settings::keys::Language),
+                               QLocale::system().uiLanguages(),
+                               forms::shippedLanguages(TranslationsFolder, TranslationsBase));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Help, bad input and a hand-over to the timer already running here need no display, so
     // they run before the window system is reached.
     remote::CommandLine commandLine;
     remote::FolderLock folderLock;  // held until the program ends
+    QString language;
     {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
+        language = chooseLanguage();
+        forms::installTranslations(TranslationsFolder, TranslationsBase, language);
         commandLine = remote::parseCommandLine(QCoreApplication::arguments());
         const auto readAgenda = [](const QString& path, QStringList* faults) {
             const auto segments = agenda::loadAgenda(path, faults);
@@ -44,6 +67,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
+    forms::installTranslations(TranslationsFolder, TranslationsBase, language);
     // A tool window does not count as the last window, so a closing message box could end
     // the program; only unloading Main does.
     QApplication::setQuitOnLastWindowClosed(false);

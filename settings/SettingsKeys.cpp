@@ -31,15 +31,14 @@ namespace keys {
 namespace {
 
 constexpr std::array kAll{
-    SetTime,       WarnTime,      IsWarning,      TimesUpMessage, PausedMessage,
-    IsPopMessage,  PopMessage,    IsOnTop,        IsFullScreen,   IsSticky,
-    IsSilent,      IsOvertime,    IsCaution,      CautionTime,    TimeColour,
-    CautionColour, WarningColour, OvertimeColour, FlashAt,        StripScale,
-    Left,          Top,           PrefLeft,       PrefTop,        StickyDistance,
-    TaskBarHeight, BigFontName,   BigFontBold,    BigFontSize,    LogoText,
-    WebPort,       WebLan,        Message1,       Message2,       Message3,
-    Message4,      Message5,      Message6,       Message7,       Message8,
-    Message9,      AgendaFile,
+    SetTime,    WarnTime,       IsWarning,     TimesUpMessage, PausedMessage, IsPopMessage,
+    PopMessage, IsOnTop,        IsFullScreen,  IsSticky,       IsSilent,      IsOvertime,
+    IsCaution,  CautionTime,    TimeColour,    CautionColour,  WarningColour, OvertimeColour,
+    FlashAt,    StripScale,     Language,      Left,           Top,           PrefLeft,
+    PrefTop,    StickyDistance, TaskBarHeight, BigFontName,    BigFontBold,   BigFontSize,
+    LogoText,   WebPort,        WebLan,        Message1,       Message2,      Message3,
+    Message4,   Message5,       Message6,      Message7,       Message8,      Message9,
+    AgendaFile,
 };
 
 // Names are compared as the file compares them, without regard to letter case.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <span>
 #include <string_view>
 
@@ -15,7 +16,8 @@ QString formName(ValueForm form);
 struct SettingKey {
     const char* section;
     const char* name;
-    // nullptr: worked out where the key is read.
+    // nullptr: worked out where the key is read. A text a person reads (a message) is marked
+    // for translation, in the context "Settings", and reads translated while the file lacks it.
     const char* defaultValue;
     ValueForm form;
     // The program writes it itself; the others are only ever set by hand.
@@ -27,13 +29,15 @@ namespace keys {
 inline constexpr SettingKey SetTime{"Settings", "SetTime", "0:15:00", ValueForm::Time, true};
 inline constexpr SettingKey WarnTime{"Settings", "WarnTime", "0:01:00", ValueForm::Time, true};
 inline constexpr SettingKey IsWarning{"Settings", "IsWarning", "True", ValueForm::Truth, true};
-inline constexpr SettingKey TimesUpMessage{"Settings", "TimesUpMessage", "TIME'S UP!",
+inline constexpr SettingKey TimesUpMessage{"Settings", "TimesUpMessage",
+                                           QT_TRANSLATE_NOOP("Settings", "TIME'S UP!"),
                                            ValueForm::Text, true};
-inline constexpr SettingKey PausedMessage{"Settings", "PausedMessage", "PAUSED", ValueForm::Text,
-                                          true};
+inline constexpr SettingKey PausedMessage{
+    "Settings", "PausedMessage", QT_TRANSLATE_NOOP("Settings", "PAUSED"), ValueForm::Text, true};
 inline constexpr SettingKey IsPopMessage{"Settings", "IsPopMessage", "False", ValueForm::Truth,
                                          true};
-inline constexpr SettingKey PopMessage{"Settings", "PopMessage", "Your time has expired!",
+inline constexpr SettingKey PopMessage{"Settings", "PopMessage",
+                                       QT_TRANSLATE_NOOP("Settings", "Your time has expired!"),
                                        ValueForm::Text, true};
 inline constexpr SettingKey IsOnTop{"Settings", "IsOnTop", "True", ValueForm::Truth, true};
 inline constexpr SettingKey IsFullScreen{"Settings", "IsFullScreen", "False", ValueForm::Truth,
@@ -57,6 +61,8 @@ inline constexpr SettingKey OvertimeColour{"Settings", "OvertimeColour", "", Val
                                            false};
 inline constexpr SettingKey FlashAt{"Settings", "FlashAt", "Never", ValueForm::Choice, true};
 inline constexpr SettingKey StripScale{"Settings", "StripScale", "1", ValueForm::Choice, true};
+// Empty: the system's language. One the program has no translation for is not used.
+inline constexpr SettingKey Language{"Settings", "Language", "", ValueForm::Text, false};
 inline constexpr SettingKey Left{"Settings", "Left", "0", ValueForm::Number, true};
 inline constexpr SettingKey Top{"Settings", "Top", "0", ValueForm::Number, true};
 inline constexpr SettingKey PrefLeft{"Settings", "PrefLeft", "1500", ValueForm::Number, true};
@@ -77,11 +83,16 @@ inline constexpr SettingKey WebPort{"Web", "Port", "", ValueForm::Port, false};
 inline constexpr SettingKey WebLan{"Web", "Lan", "False", ValueForm::Truth, false};
 
 // The stock messages to the speaker, offered by the page and sent by number ("--message=1").
-inline constexpr SettingKey Message1{"Messages", "1", "Wrap up, please", ValueForm::Text, false};
-inline constexpr SettingKey Message2{"Messages", "2", "Five minutes left", ValueForm::Text, false};
-inline constexpr SettingKey Message3{"Messages", "3", "Time for questions", ValueForm::Text, false};
-inline constexpr SettingKey Message4{"Messages", "4", "Please speak up", ValueForm::Text, false};
-inline constexpr SettingKey Message5{"Messages", "5", "Please slow down", ValueForm::Text, false};
+inline constexpr SettingKey Message1{
+    "Messages", "1", QT_TRANSLATE_NOOP("Settings", "Wrap up, please"), ValueForm::Text, false};
+inline constexpr SettingKey Message2{
+    "Messages", "2", QT_TRANSLATE_NOOP("Settings", "Five minutes left"), ValueForm::Text, false};
+inline constexpr SettingKey Message3{
+    "Messages", "3", QT_TRANSLATE_NOOP("Settings", "Time for questions"), ValueForm::Text, false};
+inline constexpr SettingKey Message4{
+    "Messages", "4", QT_TRANSLATE_NOOP("Settings", "Please speak up"), ValueForm::Text, false};
+inline constexpr SettingKey Message5{
+    "Messages", "5", QT_TRANSLATE_NOOP("Settings", "Please slow down"), ValueForm::Text, false};
 inline constexpr SettingKey Message6{"Messages", "6", "", ValueForm::Text, false};
 inline constexpr SettingKey Message7{"Messages", "7", "", ValueForm::Text, false};
 inline constexpr SettingKey Message8{"Messages", "8", "", ValueForm::Text, false};

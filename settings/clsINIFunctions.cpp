@@ -1,5 +1,6 @@
 #include "settings/clsINIFunctions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <string>
@@ -82,7 +83,9 @@ short clsINIFunctions::SaveKey(const QString& Section, const QString& Key,
 }
 
 QString clsINIFunctions::GetKey(const settings::SettingKey& key) {
-    return GetKey(key, key.defaultValue ? QString::fromUtf8(key.defaultValue) : QString());
+    // Only a default marked for translation has one; it is never written back unless saved.
+    return GetKey(key, key.defaultValue ? QCoreApplication::translate("Settings", key.defaultValue)
+                                        : QString());
 }
 
 QString clsINIFunctions::GetKey(const settings::SettingKey& key, const QString& Default) {

@@ -10,10 +10,11 @@ QObject* newTestCustomControl();
 QObject* newTestMonitors();
 QObject* newTestFirstFrame();
 QObject* newTestFirstTouch();
+QObject* newTestLanguage();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return runTestClasses(argc, argv,
                           {newTestValues, newTestPropertyBag, newTestSurface, newTestCustomControl,
-                           newTestMonitors, newTestFirstFrame, newTestFirstTouch});
+                           newTestMonitors, newTestFirstFrame, newTestFirstTouch, newTestLanguage});
 }

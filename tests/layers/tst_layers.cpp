@@ -67,7 +67,7 @@ private slots:
 
     void everyFolderIsALayer() {
         QDir root(QStringLiteral(SOURCE_DIR));
-        const QStringList known = {"bench", "docs", "resources", "tests", "tools"};
+        const QStringList known = {"bench", "docs", "resources", "tests", "tools", "translations"};
         for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (folder.startsWith(u'.') || folder.startsWith(QStringLiteral("build")) ||
                 known.contains(folder))

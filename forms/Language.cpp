@@ -1,0 +1,76 @@
+#include "forms/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <optional>
+
+namespace forms {
+
+namespace {
+
+bool isEnglish(const QString& code) {
+    return code == QLatin1String("C") || code == QLatin1String("POSIX") ||
+           code.section(u'_', 0, 0).compare(QLatin1String("en"), Qt::CaseInsensitive) == 0;
+}
+
+// "de-DE" and "de_DE.UTF-8" alike become "de_DE".
+QString normalised(QString code) {
+    code.replace(u'-', u'_');
+    return code.section(u'.', 0, 0).section(u'@', 0, 0);
+}
+
+std::optional<QString> match(const QString& wanted, const QStringList& shipped) {
+    const QString code = normalised(wanted);
+    if (code.isEmpty()) return std::nullopt;
+    if (isEnglish(code)) return QString();
+    const QString language = code.section(u'_', 0, 0);
+    for (const QString& s : shipped)
+        if (s.compare(code, Qt::CaseInsensitive) == 0) return s;
+    for (const QString& s : shipped)
+        if (s.compare(language, Qt::CaseInsensitive) == 0) return s;
+    for (const QString& s : shipped)
+        if (s.section(u'_', 0, 0).compare(language, Qt::CaseInsensitive) == 0) return s;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString pickLanguage(const QString& chosen, const QStringList& preferred,
+                     const QStringList& shipped) {
+    if (const auto picked = match(chosen, shipped)) return *picked;
+    for (const QString& wanted : preferred)
+        if (const auto picked = match(wanted, shipped)) return *picked;
+    return {};
+}
+
+QStringList shippedLanguages(const QString& folder, const QString& base) {
+    const QString prefix = base + u'_';
+    QStringList codes;
+    for (const QString& file :
+         QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        codes << file.mid(prefix.size()).chopped(3);
+    return codes;
+}
+
+bool installTranslations(const QString& folder, const QString& base, const QString& language) {
+    if (language.isEmpty()) return false;
+    QCoreApplication* app = QCoreApplication::instance();
+    // Qt's own first: the program's, installed last, is asked first.
+    auto* qt = new QTranslator(app);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    auto* own = new QTranslator(app);
+    if (!own->load(base + u'_' + language, folder)) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,14 @@
+#pragma once
+
+// The languages the program ships, as the build compiles them.
+#include <QString>
+#include <QStringList>
+
+namespace l10n {
+
+QStringList shippedLanguages();
+// The Qt Linguist source of a language, and what the build made of it.
+QString tsPath(const QString& code);
+QString qmPath(const QString& code);
+
+}  // namespace l10n
