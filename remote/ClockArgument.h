@@ -15,5 +15,8 @@ struct ClockArgument {
 };
 
 ClockArgument parseClockArgument(const QString& text);
+// The same, the error said of subject in place of "time of day \"25:00\"" and naming no forms to
+// write one in: an agenda file names the column and its cell.
+ClockArgument parseClockArgument(const QString& text, const QString& subject);
 
 }  // namespace remote

@@ -50,4 +50,8 @@ QString helpText();
 // The number of a stock message, 1 to 9, when the text given for a message is one.
 std::optional<int> stockMessageNumber(const QString& text);
 
+// Why an agenda of count segments has none of that number: the agenda says it of the one loaded,
+// the command line of a file it reads before handing it over.
+QString noSuchSegment(int number, int count);
+
 }  // namespace remote

@@ -164,8 +164,11 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
             return 2;
         }
         if (reply.type() != QDBusMessage::ReplyMessage) {
-            complain(QStringLiteral("the running timer did not take %1: %2")
-                         .arg(method, settings::plainText(reply.errorMessage())));
+            //: %1 is the name of the call on the session bus, which stays as it is; %2 the
+            //: timer's answer.
+            complain(
+                QCoreApplication::translate("CommandLine", "the running timer did not take %1: %2")
+                    .arg(method, settings::plainText(reply.errorMessage())));
             return 1;
         }
     }
@@ -181,7 +184,8 @@ int handOver(const QDBusConnection& bus, const CommandLine& commandLine) {
     if (commandLine.status) {
         const auto lines = statusLines([&bus](const char* name) { return property(bus, name); });
         if (!lines) {
-            complain(QStringLiteral("the running timer did not say how it stands"));
+            complain(QCoreApplication::translate("CommandLine",
+                                                 "the running timer did not say how it stands"));
             return 1;
         }
         for (const QString& line : *lines) say(stdout, line);
@@ -211,9 +215,7 @@ std::optional<int> readGivenAgenda(const CommandLine& commandLine, const AgendaR
         return 2;
     }
     if (commandLine.segment && *commandLine.segment > *count) {
-        complain(QStringLiteral("the agenda has no segment %1: it has 1 to %2")
-                     .arg(*commandLine.segment)
-                     .arg(*count));
+        complain(noSuchSegment(*commandLine.segment, *count));
         return 2;
     }
     return std::nullopt;
@@ -229,12 +231,17 @@ std::optional<int> takeStockMessage(CommandLine& commandLine) {
     settings.setINIfile(mGlobal::SettingsPath());
     const QString text = settings.GetKey(settings::keys::StockMessages[*number - 1]);
     if (text.isEmpty()) {
-        complain(QStringLiteral("stock message %1 is empty; set it in Timer.ini's [Messages]")
-                     .arg(*number));
+        //: %1 is the message's number; %2 the settings file and %3 its section, which stay as
+        //: they are.
+        complain(QCoreApplication::translate("CommandLine",
+                                             "stock message %1 is empty; set it in %2's %3")
+                     .arg(QString::number(*number), QStringLiteral("Timer.ini"),
+                          QStringLiteral("[Messages]")));
         return 2;
     }
     if (const QString fault = countdown::messageFault(text); !fault.isEmpty()) {
-        complain(QStringLiteral("stock message %1 cannot be shown: %2").arg(*number).arg(fault));
+        complain(QCoreApplication::translate("CommandLine", "stock message %1 cannot be shown: %2")
+                     .arg(QString::number(*number), fault));
         return 2;
     }
     commandLine.message = text;
@@ -244,7 +251,8 @@ std::optional<int> takeStockMessage(CommandLine& commandLine) {
 // The lock, or why this start ends.
 std::optional<int> holdFolder(FolderLock& lock) {
     if (lock.take()) return std::nullopt;
-    complain(QStringLiteral("a timer already runs in this program's folder but cannot be reached"));
+    complain(QCoreApplication::translate(
+        "CommandLine", "a timer already runs in this program's folder but cannot be reached"));
     return 1;
 }
 
@@ -338,16 +346,20 @@ std::optional<int> beforeStartUp(CommandLine& commandLine, FolderLock& lock,
         !commandLine.time &&
         std::all_of(commandLine.actions.begin(), commandLine.actions.end(),
                     [](CommandLine::Action a) { return a == CommandLine::Action::Exit; });
-    const QString none = bus.isConnected()
-                             ? QStringLiteral("no timer is running in this program's folder")
-                             : QStringLiteral("no running timer could be reached (no session bus)");
+    const QString none =
+        bus.isConnected()
+            ? QCoreApplication::translate("CommandLine",
+                                          "no timer is running in this program's folder")
+            : QCoreApplication::translate("CommandLine",
+                                          "no running timer could be reached (no session bus)");
     if (commandLine.status || commandLine.report || (exitOnly && !commandLine.actions.isEmpty())) {
         complain(none);
         return 1;
     }
     if (const auto refused = holdFolder(lock)) return refused;
     if (!bus.isConnected() && commandLine.asksATimer())
-        complain(none + QStringLiteral("; starting one here"));
+        //: %1 says that no running timer could be reached.
+        complain(QCoreApplication::translate("CommandLine", "%1; starting one here").arg(none));
     return std::nullopt;
 }
 

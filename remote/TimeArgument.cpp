@@ -2,6 +2,7 @@
 
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdint>
 #include <utility>
@@ -24,13 +25,15 @@ std::int64_t number(QStringView digits) {
     return digits.toLongLong();
 }
 
-TimeArgument failure(const QString& text, const QString& why) {
-    return {std::nullopt, QStringLiteral("time %1 %2").arg(quoted(text), why)};
+// why: a fault said of the subject, %1, and nothing else.
+TimeArgument failure(const char* why, const QString& subject) {
+    return {std::nullopt, QCoreApplication::translate("CommandLine", why).arg(subject)};
 }
 
-TimeArgument fromSeconds(const QString& text, std::int64_t seconds) {
+TimeArgument fromSeconds(std::int64_t seconds, const QString& subject) {
     if (seconds < Shortest || seconds > Longest)
-        return failure(text, QStringLiteral("must lie between 0:00:01 and 23:59:59"));
+        return failure(QT_TRANSLATE_NOOP("CommandLine", "%1 must lie between 0:00:01 and 23:59:59"),
+                       subject);
     return {int(seconds), {}};
 }
 
@@ -154,6 +157,61 @@ private:
     const QString& m_text;
 };
 
+// subject: the text as the error names it; hint: the error adds the forms a time is written in.
+TimeArgument parseTime(const QString& text, const QString& subject, bool hint) {
+    if (text.size() > MostCharacters)
+        return {std::nullopt,
+                QCoreApplication::translate("CommandLine", "%1 is longer than %2 characters")
+                    .arg(subject, QString::number(MostCharacters))};
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {std::nullopt, QCoreApplication::translate("CommandLine", "the time is empty")};
+    if (t.startsWith(u'-'))
+        return failure(QT_TRANSLATE_NOOP("CommandLine", "%1 is negative"), subject);
+
+    // Read left to right without going back more than one number, so the work grows with the
+    // text's length and nothing else.
+    TimeText read(t);
+    if (const auto fields = read.clockFields()) {
+        const QStringList& f = *fields;
+        if (f.size() == 1) return fromSeconds(number(f[0]) * 60, subject);
+        const auto seconds = [&](const QString& field) -> std::optional<std::int64_t> {
+            const std::int64_t n = number(field);
+            if (n > 59) return std::nullopt;
+            return n;
+        };
+        const char* const secondsBeyond =
+            QT_TRANSLATE_NOOP("CommandLine", "%1 has seconds beyond 59");
+        if (f.size() == 2) {
+            const auto s = seconds(f[1]);
+            if (!s) return failure(secondsBeyond, subject);
+            return fromSeconds(number(f[0]) * 60 + *s, subject);
+        }
+        const auto min = seconds(f[1]);
+        if (!min)
+            return failure(QT_TRANSLATE_NOOP("CommandLine", "%1 has minutes beyond 59"), subject);
+        const auto s = seconds(f[2]);
+        if (!s) return failure(secondsBeyond, subject);
+        return fromSeconds(number(f[0]) * 3600 + *min * 60 + *s, subject);
+    }
+    if (const auto units = read.unitTotal()) {
+        if (!units->wholeSeconds)
+            return failure(QT_TRANSLATE_NOOP("CommandLine", "%1 is not a whole number of seconds"),
+                           subject);
+        return fromSeconds(units->seconds, subject);
+    }
+    //: %1 names the text given: time "5:75x", or an agenda file's column and cell, as in:
+    //: duration "5:75x"
+    TimeArgument notATime = failure(QT_TRANSLATE_NOOP("CommandLine", "%1 is not a time"), subject);
+    if (hint)
+        //: %1 is a fault, as in: time "5:75x" is not a time. The forms are what the program
+        //: reads: keep them as they are.
+        notATime.error = QCoreApplication::translate(
+                             "CommandLine", "%1; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m")
+                             .arg(notATime.error);
+    return notATime;
+}
+
 }  // namespace
 
 QString quoted(const QString& text) {
@@ -165,41 +223,13 @@ QString quoted(const QString& text) {
 }
 
 TimeArgument parseTimeArgument(const QString& text) {
-    if (text.size() > MostCharacters)
-        return failure(text, QStringLiteral("is longer than %1 characters").arg(MostCharacters));
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {std::nullopt, QStringLiteral("the time is empty")};
-    if (t.startsWith(u'-')) return failure(text, QStringLiteral("is negative"));
+    //: %1 is the time given, in quotes, as in: time "5:75" has seconds beyond 59
+    return parseTime(text, QCoreApplication::translate("CommandLine", "time %1").arg(quoted(text)),
+                     true);
+}
 
-    // Read left to right without going back more than one number, so the work grows with the
-    // text's length and nothing else.
-    TimeText read(t);
-    if (const auto fields = read.clockFields()) {
-        const QStringList& f = *fields;
-        if (f.size() == 1) return fromSeconds(text, number(f[0]) * 60);
-        const auto seconds = [&](const QString& field) -> std::optional<std::int64_t> {
-            const std::int64_t n = number(field);
-            if (n > 59) return std::nullopt;
-            return n;
-        };
-        if (f.size() == 2) {
-            const auto s = seconds(f[1]);
-            if (!s) return failure(text, QStringLiteral("has seconds beyond 59"));
-            return fromSeconds(text, number(f[0]) * 60 + *s);
-        }
-        const auto min = seconds(f[1]);
-        if (!min) return failure(text, QStringLiteral("has minutes beyond 59"));
-        const auto s = seconds(f[2]);
-        if (!s) return failure(text, QStringLiteral("has seconds beyond 59"));
-        return fromSeconds(text, number(f[0]) * 3600 + *min * 60 + *s);
-    }
-    if (const auto units = read.unitTotal()) {
-        if (!units->wholeSeconds)
-            return failure(text, QStringLiteral("is not a whole number of seconds"));
-        return fromSeconds(text, units->seconds);
-    }
-    return failure(text,
-                   QStringLiteral("is not a time; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m"));
+TimeArgument parseTimeArgument(const QString& text, const QString& subject) {
+    return parseTime(text, subject, false);
 }
 
 TimeArgument parseAmountArgument(const QString& text) {
@@ -209,7 +239,8 @@ TimeArgument parseAmountArgument(const QString& text) {
     // The sign is taken off here, so "--5" or "+-5" reads as a negative time and fails.
     const TimeArgument parsed = parseTimeArgument(magnitude);
     if (!parsed.seconds)
-        return {std::nullopt, QStringLiteral("cannot add %1: %2").arg(quoted(text), parsed.error)};
+        return {std::nullopt, QCoreApplication::translate("CommandLine", "cannot add %1: %2")
+                                  .arg(quoted(text), parsed.error)};
     return {negative ? -*parsed.seconds : *parsed.seconds, {}};
 }
 

@@ -15,6 +15,9 @@ struct TimeArgument {
 };
 
 TimeArgument parseTimeArgument(const QString& text);
+// The same, the error said of subject in place of "time \"5:75\"" and naming no forms to write a
+// time in: an agenda file names the column and its cell.
+TimeArgument parseTimeArgument(const QString& text, const QString& subject);
 
 // An amount to add to a running countdown: a time as above with an optional sign, "1m",
 // "-30s", "+1:00"; its seconds are negative when it takes time away.
