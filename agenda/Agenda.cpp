@@ -4,9 +4,11 @@
 #include "agenda/Report.h"
 #include "global/mGlobal.h"
 #include "main/WallClock.h"
+#include "remote/CommandLine.h"
 #include "settings/SettingsKeys.h"
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,6 +23,11 @@ countdown::Segment onFace(const Segment& segment) {
 
 namespace {
 
+QString noAgenda() {
+    return QCoreApplication::translate("Agenda", "no agenda is loaded");
+}
+
+// Data, untranslated: the page's agenda carries it as it is.
 QString planned(const Segment& segment) {
     if (segment.end) return QStringLiteral("until ") + segment.end->toString(u"HH:mm");
     return settings::formatTime(segment.duration.value_or(0));
@@ -118,14 +125,11 @@ void Agenda::previous() {
 
 bool Agenda::goTo(int segment, QString* error) {
     if (!isLoaded()) {
-        if (error) *error = QStringLiteral("no agenda is loaded");
+        if (error) *error = noAgenda();
         return false;
     }
     if (segment < 0 || segment >= m_segments.size()) {
-        if (error)
-            *error = QStringLiteral("the agenda has no segment %1: it has 1 to %2")
-                         .arg(segment + 1)
-                         .arg(m_segments.size());
+        if (error) *error = remote::noSuchSegment(segment + 1, int(m_segments.size()));
         return false;
     }
     makeReady(segment);
@@ -234,7 +238,7 @@ QString Agenda::report() const {
 
 std::optional<QString> Agenda::saveReport(QString* error) {
     if (!isLoaded()) {
-        if (error) *error = QStringLiteral("no agenda is loaded");
+        if (error) *error = noAgenda();
         return std::nullopt;
     }
     const QByteArray text = report().toUtf8();
@@ -247,7 +251,8 @@ std::optional<QString> Agenda::saveReport(QString* error) {
             return path;
         }
         if (error)
-            *error = QStringLiteral("cannot write the report %1: %2")
+            //: %1 is the report's file, with its path; %2 why it cannot be written.
+            *error = QCoreApplication::translate("Agenda", "cannot write the report %1: %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString());
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using countdown::AgendaRow;
@@ -14,7 +15,8 @@ namespace agenda {
 
 namespace {
 
-// An end in the time column: "until 14:30", as the rundown shows a planned end.
+// An end in the time column: "until 14:30", as the rundown shows a planned end. The editor reads
+// it back, so it is a word of the agenda's own, as the file's column names are.
 constexpr QLatin1StringView Until("until");
 
 QString timeText(const std::optional<int>& seconds) {
@@ -60,16 +62,19 @@ bool Agenda::saveRows(const QList<AgendaRow>& rows, const QString& path, QString
         if (error) *error = why;
         return false;
     };
-    if (rows.isEmpty()) return refuse(QStringLiteral("an agenda has at least one segment"));
+    if (rows.isEmpty())
+        return refuse(QCoreApplication::translate("Agenda", "an agenda has at least one segment"));
     if (rows.size() > MaxSegments)
-        return refuse(QStringLiteral("an agenda has at most %1 segments").arg(MaxSegments));
+        return refuse(QCoreApplication::translate("Agenda", "an agenda has at most %1 segments")
+                          .arg(MaxSegments));
     QList<Segment> segments;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QStringList reasons;
         const std::optional<Segment> segment = readSegment(cellsOf(rows[i]), &reasons);
         if (!segment)
-            return refuse(
-                QStringLiteral("row %1: %2").arg(i + 1).arg(reasons.join(QStringLiteral("; "))));
+            //: %1 is the row's number; %2 why it is not a segment.
+            return refuse(QCoreApplication::translate("Agenda", "row %1: %2")
+                              .arg(QString::number(i + 1), reasons.join(QStringLiteral("; "))));
         segments.append(*segment);
     }
     if (!saveAgenda(path, segments, error)) return false;

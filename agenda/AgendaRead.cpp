@@ -5,6 +5,7 @@
 #include "remote/TimeArgument.h"
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -30,12 +31,21 @@ constexpr int Unnamed = -1;  // no name: its cells must be empty
 constexpr int Ignored = -2;  // a fault of the header already: its cells are not read
 
 QString tooLarge(const QString& name) {
-    return QStringLiteral("%1: the file is larger than %2 KiB")
+    //: %1 is the file's name.
+    return QCoreApplication::translate("Agenda", "%1: the file is larger than %2 KiB")
         .arg(name, QString::number(MaxFileBytes / 1024));
 }
 
-QString count(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1StringView(n == 1 ? one : many));
+QString columnName(Column column) {
+    return ColumnNames[int(column)];
+}
+
+// A cell as a fault names it, as in: duration "2O:00".
+QString cellSaid(Column column, const QString& text) {
+    //: %1 is the column's name, which stays as it is; %2 the cell's text in quotes, as in:
+    //: duration "2O:00"
+    return QCoreApplication::translate("Agenda", "%1 %2")
+        .arg(columnName(column), remote::quoted(text));
 }
 
 // One fault for each line of the bytes that is not UTF-8, lines counted as the records count
@@ -52,22 +62,14 @@ QList<CsvFault> utf8Faults(QByteArrayView bytes) {
             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
         // Decoded only to learn whether it decodes.
         const QString decoded = decoder.decode(bytes.sliced(start, end - start));
-        if (decoder.hasError()) found.append({line, QStringLiteral("not valid UTF-8")});
+        if (decoder.hasError())
+            found.append({line, QCoreApplication::translate("Agenda", "not valid UTF-8")});
         if (end == bytes.size()) break;
         end += bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
         start = end;
         ++line;
     }
     return found;
-}
-
-// The reason a time parser gives, without its own "time "2O:00" " before it or the forms it
-// lists after a semicolon, so the fault line can name the column instead.
-QString parserReason(const QString& error, const QString& prefix) {
-    QString reason = error.startsWith(prefix) ? error.mid(prefix.size()) : error;
-    if (const qsizetype semicolon = reason.indexOf(u';'); semicolon >= 0)
-        reason.truncate(semicolon);
-    return reason;
 }
 
 // The checks of one row, its reasons said without the file and the line.
@@ -80,7 +82,10 @@ public:
         Segment s;
         if (m_cells.title) {
             s.title = cell(m_cells.title);
-            if (s.title.isEmpty()) fault(QStringLiteral("no title"));
+            //: %1 is the title column's name, which stays as it is: the row has no title.
+            if (s.title.isEmpty())
+                fault(
+                    QCoreApplication::translate("Agenda", "no %1").arg(columnName(Column::Title)));
         }
         readLength(s);
         s.warning = time(Column::Warning, m_cells.warning);
@@ -92,7 +97,11 @@ public:
         if (const QString then = cell(m_cells.then); then.compare(u"go", Qt::CaseInsensitive) == 0)
             s.then = Then::Go;
         else if (!then.isEmpty() && then.compare(u"wait", Qt::CaseInsensitive) != 0)
-            fault(QStringLiteral("then %1 is not wait or go").arg(remote::quoted(then)));
+            //: %1 names the column and its cell, as in: then "later"; %2 and %3 are the words
+            //: the column takes, which stay as they are.
+            fault(QCoreApplication::translate("Agenda", "%1 is not %2 or %3")
+                      .arg(cellSaid(Column::Then, then), QStringLiteral("wait"),
+                           QStringLiteral("go")));
         s.note = cell(m_cells.note);
         if (m_faulty) return std::nullopt;
         return s;
@@ -105,22 +114,26 @@ private:
         if (!durations && !ends) return;  // a fault of the header
         const QString duration = cell(m_cells.duration), end = cell(m_cells.end);
         if (!duration.isEmpty() && !end.isEmpty()) {
-            fault(QStringLiteral("both duration and end are filled"));
+            //: %1 and %2 are the columns' names, which stay as they are.
+            fault(QCoreApplication::translate("Agenda", "both %1 and %2 are filled")
+                      .arg(columnName(Column::Duration), columnName(Column::End)));
         } else if (!duration.isEmpty()) {
             s.duration = time(Column::Duration, duration);
         } else if (!end.isEmpty()) {
-            const remote::ClockArgument parsed = remote::parseClockArgument(end);
+            const remote::ClockArgument parsed =
+                remote::parseClockArgument(end, cellSaid(Column::End, end));
             if (parsed.time)
                 s.end = *parsed.time;
             else
-                fault(QStringLiteral("end %1 %2")
-                          .arg(remote::quoted(end),
-                               parserReason(parsed.error, QStringLiteral("time of day ") +
-                                                              remote::quoted(end) + u' ')));
+                fault(parsed.error);
+        } else if (durations && ends) {
+            //: %1 and %2 are the columns' names, which stay as they are.
+            fault(QCoreApplication::translate("Agenda", "neither %1 nor %2 is filled")
+                      .arg(columnName(Column::Duration), columnName(Column::End)));
         } else {
-            fault(durations && ends ? QStringLiteral("neither duration nor end is filled")
-                  : durations       ? QStringLiteral("duration is empty")
-                                    : QStringLiteral("end is empty"));
+            //: %1 is the column's name, which stays as it is.
+            fault(QCoreApplication::translate("Agenda", "%1 is empty")
+                      .arg(columnName(durations ? Column::Duration : Column::End)));
         }
     }
 
@@ -128,12 +141,8 @@ private:
     std::optional<int> time(Column column, const std::optional<QString>& cellText) {
         const QString text = cell(cellText);
         if (text.isEmpty()) return std::nullopt;
-        const remote::TimeArgument parsed = remote::parseTimeArgument(text);
-        if (!parsed.seconds)
-            fault(QStringLiteral("%1 %2 %3")
-                      .arg(ColumnNames[int(column)], remote::quoted(text),
-                           parserReason(parsed.error,
-                                        QStringLiteral("time ") + remote::quoted(text) + u' ')));
+        const remote::TimeArgument parsed = remote::parseTimeArgument(text, cellSaid(column, text));
+        if (!parsed.seconds) fault(parsed.error);
         return parsed.seconds;
     }
 
@@ -164,7 +173,8 @@ public:
         };
         const auto header = std::find_if(records.cbegin(), records.cend(), filled);
         if (header == records.cend()) {
-            if (m_faults.isEmpty()) m_faults.append({1, QStringLiteral("no header row")});
+            if (m_faults.isEmpty())
+                m_faults.append({1, QCoreApplication::translate("Agenda", "no header row")});
             return false;
         }
         readHeader(*header);
@@ -173,11 +183,13 @@ public:
             if (!filled(*r)) continue;
             if (++segments == MaxSegments + 1)
                 m_faults.append(
-                    {r->line, QStringLiteral("more than %1 segments").arg(MaxSegments)});
+                    {r->line, QCoreApplication::translate("Agenda", "more than %1 segments")
+                                  .arg(MaxSegments)});
             readRow(*r);
         }
         if (segments == 0 && m_faults.isEmpty())
-            m_faults.append({header->line, QStringLiteral("no segments below the header")});
+            m_faults.append({header->line, QCoreApplication::translate(
+                                               "Agenda", "no segments below the header")});
         return m_faults.isEmpty();
     }
 
@@ -191,10 +203,16 @@ public:
         for (qsizetype i = 0; i < m_faults.size() && i < MostFaultLines; ++i)
             lines << QStringLiteral("%1:%2: %3")
                          .arg(name, QString::number(m_faults[i].line), m_faults[i].reason);
-        if (m_faults.size() > MostFaultLines)
-            lines << QStringLiteral("%1:%2: and %3")
+        if (const qsizetype more = m_faults.size() - MostFaultLines; more > 0) {
+            //: %1 is how many faults the lines above leave out.
+            const char* left = QT_TRANSLATE_NOOP("Agenda", "and %1 more faults");
+            if (more == 1)
+                //: %1 is how many faults the lines above leave out.
+                left = QT_TRANSLATE_NOOP("Agenda", "and %1 more fault");
+            lines << QStringLiteral("%1:%2: %3")
                          .arg(name, QString::number(m_faults[MostFaultLines].line),
-                              count(m_faults.size() - MostFaultLines, "more fault", "more faults"));
+                              QCoreApplication::translate("Agenda", left).arg(more));
+        }
         return lines;
     }
 
@@ -209,10 +227,14 @@ private:
                     ColumnNames.cbegin(), ColumnNames.cend(),
                     [&](QLatin1StringView n) { return name.compare(n, Qt::CaseInsensitive) == 0; });
                 if (known == ColumnNames.cend()) {
-                    fault(QStringLiteral("unknown column %1").arg(remote::quoted(name)));
+                    //: %1 is the column's name as the file has it, in quotes.
+                    fault(QCoreApplication::translate("Agenda", "unknown column %1")
+                              .arg(remote::quoted(name)));
                     column = Ignored;
                 } else if (m_columns.contains(int(known - ColumnNames.cbegin()))) {
-                    fault(QStringLiteral("column %1 is named twice").arg(remote::quoted(name)));
+                    //: %1 is the column's name as the file has it, in quotes.
+                    fault(QCoreApplication::translate("Agenda", "column %1 is named twice")
+                              .arg(remote::quoted(name)));
                     column = Ignored;
                 } else {
                     column = int(known - ColumnNames.cbegin());
@@ -220,9 +242,14 @@ private:
             }
             m_columns.append(column);
         }
-        if (!has(Column::Title)) fault(QStringLiteral("no title column"));
+        //: %1 is the column's name, which stays as it is.
+        if (!has(Column::Title))
+            fault(QCoreApplication::translate("Agenda", "no %1 column")
+                      .arg(columnName(Column::Title)));
         if (!has(Column::Duration) && !has(Column::End))
-            fault(QStringLiteral("no duration or end column"));
+            //: %1 and %2 are the columns' names, which stay as they are.
+            fault(QCoreApplication::translate("Agenda", "no %1 or %2 column")
+                      .arg(columnName(Column::Duration), columnName(Column::End)));
     }
 
     void readRow(const CsvRecord& row) {
@@ -230,9 +257,16 @@ private:
         m_row = &row.fields;
         const qsizetype faultsBefore = m_faults.size();
         if (row.fields.size() != m_columns.size()) {
-            fault(QStringLiteral("%1 where the header has %2")
-                      .arg(count(row.fields.size(), "field", "fields"))
-                      .arg(m_columns.size()));
+            const QString fields = QString::number(row.fields.size()),
+                          columns = QString::number(m_columns.size());
+            if (row.fields.size() == 1)
+                //: %1 is how many fields the row has, %2 how many the header has.
+                fault(QCoreApplication::translate("Agenda", "%1 field where the header has %2")
+                          .arg(fields, columns));
+            else
+                //: %1 is how many fields the row has, %2 how many the header has.
+                fault(QCoreApplication::translate("Agenda", "%1 fields where the header has %2")
+                          .arg(fields, columns));
             return;
         }
         const SegmentCells cells{cell(Column::Title),   cell(Column::Duration),
@@ -244,7 +278,10 @@ private:
         for (const QString& reason : reasons) fault(reason);
         for (qsizetype i = 0; i < m_columns.size(); ++i)
             if (m_columns[i] == Unnamed && !row.fields[i].trimmed().isEmpty())
-                fault(QStringLiteral("a value in column %1, which has no name").arg(i + 1));
+                //: %1 is the column's number, from 1 at the left.
+                fault(
+                    QCoreApplication::translate("Agenda", "a value in column %1, which has no name")
+                        .arg(i + 1));
         if (s && m_faults.size() == faultsBefore) m_segments.append(*s);
     }
 
@@ -305,16 +342,23 @@ std::optional<QList<Segment>> loadAgenda(const QString& path, QStringList* fault
         if (faults) *faults = QStringList{line};
         return std::nullopt;
     };
-    if (!info.exists()) return refuse(name + QStringLiteral(": no such file"));
-    if (!info.isFile()) return refuse(name + QStringLiteral(": not a file"));
+    //: %1 is the file's name.
+    if (!info.exists())
+        return refuse(QCoreApplication::translate("Agenda", "%1: no such file").arg(name));
+    //: %1 is the file's name.
+    if (!info.isFile())
+        return refuse(QCoreApplication::translate("Agenda", "%1: not a file").arg(name));
     if (info.size() > MaxFileBytes) return refuse(tooLarge(name));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(name + QStringLiteral(": cannot be read: ") + file.errorString());
+    const auto unreadable = [&] {
+        //: %1 is the file's name; %2 why it cannot be read.
+        return refuse(QCoreApplication::translate("Agenda", "%1: cannot be read: %2")
+                          .arg(name, file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly)) return unreadable();
     // One byte more than may be read, in case the file grew since its size was asked.
     const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(name + QStringLiteral(": cannot be read: ") + file.errorString());
+    if (file.error() != QFileDevice::NoError) return unreadable();
     return readAgenda(bytes, info.fileName(), faults);
 }
 

@@ -1,6 +1,7 @@
 #include "agenda/AgendaFile.h"
 #include "settings/ValueForms.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -49,7 +50,8 @@ QByteArray agendaText(const QList<Segment>& segments) {
 bool saveAgenda(const QString& path, const QList<Segment>& segments, QString* error) {
     const auto failed = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("cannot save %1: %2")
+            //: %1 is the file's name; %2 why it cannot be saved.
+            *error = QCoreApplication::translate("Agenda", "cannot save %1: %2")
                          .arg(settings::plainText(QFileInfo(path).fileName()), reason);
         return false;
     };

@@ -1,5 +1,7 @@
 #include "agenda/CsvRecords.h"
 
+#include <QCoreApplication>
+
 namespace agenda {
 
 namespace {
@@ -74,13 +76,15 @@ CsvRecords splitCsv(QStringView text, QChar separator) {
                 }
                 if (!closed) {
                     out.faults.append(
-                        {opened, QStringLiteral("a quote opened here is never closed")});
+                        {opened, QCoreApplication::translate(
+                                     "Agenda", "a quote opened here is never closed")});
                     return out;
                 }
                 const qsizetype after = at;
                 while (!fieldEnds(at)) ++at;
                 if (at > after && !straysTold) {
-                    out.faults.append({line, QStringLiteral("text after a closing quote")});
+                    out.faults.append({line, QCoreApplication::translate(
+                                                 "Agenda", "text after a closing quote")});
                     straysTold = true;
                 }
             } else {
