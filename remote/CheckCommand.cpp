@@ -7,6 +7,7 @@
 #include "sound/SoundCheck.h"
 #include "sound/SoundCues.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace remote {
@@ -22,20 +23,27 @@ int runCheck() {
     const std::unique_ptr<sound::AudioOutput> output = mGlobal::OpenSoundModule(&noModule);
     const QString device = output ? output->deviceDescription() : QString();
     if (!output)
+        //: %1 says why the sound module cannot be opened.
+        found.append({QCoreApplication::translate("Check", "no sound back end: %1: no cue sounds")
+                          .arg(plainText(noModule)),
+                      true});
+    else if (device.isEmpty())
         found.append(
-            {QStringLiteral("no sound back end: %1: no cue sounds").arg(plainText(noModule)),
-             true});
+            {QCoreApplication::translate("Check", "no sound device: no cue sounds"), true});
     else
-        found.append(device.isEmpty()
-                         ? Finding{QStringLiteral("no sound device: no cue sounds"), true}
-                         : Finding{QStringLiteral("sound device: %1").arg(plainText(device))});
+        //: %1 is the sound device's name, as the system gives it.
+        found.append(
+            {QCoreApplication::translate("Check", "sound device: %1").arg(plainText(device))});
     for (const QString& name : sound::cueNames()) {
         const QString path = mGlobal::CueFile(name);
-        const QString why = whyUnplayable(path);
-        found.append(
-            why.isEmpty()
-                ? Finding{QStringLiteral("cue %1 can be played").arg(plainText(path))}
-                : Finding{QStringLiteral("cue %1 cannot be played: %2").arg(plainText(path), why),
+        if (const QString why = whyUnplayable(path); why.isEmpty())
+            //: %1 is the cue's file, with its path.
+            found.append({QCoreApplication::translate("Check", "cue %1 can be played")
+                              .arg(plainText(path))});
+        else
+            //: %1 is the cue's file, with its path; %2 why it cannot be played.
+            found.append({QCoreApplication::translate("Check", "cue %1 cannot be played: %2")
+                              .arg(plainText(path), why),
                           true});
     }
 

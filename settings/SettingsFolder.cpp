@@ -2,6 +2,7 @@
 
 #include "settings/SettingsLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,14 +45,20 @@ bool mayUseFolder(const QString& folder, const QString& programFolder, QString* 
         return false;
     };
     if (info.st_uid != ::geteuid())
-        return refuse(QStringLiteral("the settings folder %1 belongs to another user"),
-                      QStringLiteral("the settings folder %1 would be made in %2, which belongs "
-                                     "to another user"));
+        return refuse(
+            QCoreApplication::translate("Check", "the settings folder %1 belongs to another user"),
+            //: %1 is the settings folder, %2 the nearest folder above it that exists.
+            QCoreApplication::translate("Check",
+                                        "the settings folder %1 would be made in %2, which "
+                                        "belongs to another user"));
     // A group of the user's own is theirs alone: some systems give every folder its write bit.
     if ((info.st_mode & S_IWOTH) || ((info.st_mode & S_IWGRP) && info.st_gid != ::getegid()))
-        return refuse(QStringLiteral("others may write the settings folder %1"),
-                      QStringLiteral("the settings folder %1 would be made in %2, which others "
-                                     "may write"));
+        return refuse(
+            QCoreApplication::translate("Check", "others may write the settings folder %1"),
+            //: %1 is the settings folder, %2 the nearest folder above it that exists.
+            QCoreApplication::translate("Check",
+                                        "the settings folder %1 would be made in %2, which "
+                                        "others may write"));
     return true;
 }
 

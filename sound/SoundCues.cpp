@@ -2,6 +2,7 @@
 
 #include "sound/CueLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -82,15 +83,25 @@ bool isPlayable(const std::optional<WaveFormat>& format) {
            format->sampleRate <= kMaxSampleRate && format->dataBytes > 0;
 }
 
-QString unplayableReason(const QString& path, const std::optional<WaveFormat>& format) {
+// translated: in the user's language, as the settings check shows it; else in English, as the
+// log says it.
+QString unplayableReason(const QString& path, const std::optional<WaveFormat>& format,
+                         bool translated) {
     if (isPlayable(format)) return {};
+    const auto said = [translated](const char* text) {
+        return translated ? QCoreApplication::translate("Check", text) : QString::fromUtf8(text);
+    };
     if (!format)
-        return QFileInfo::exists(path)
-                   ? QStringLiteral("not a whole RIFF/WAVE file with sound data")
-                   : QStringLiteral("no such file");
-    return QStringLiteral(
-               "format tag %1, %2 bits, %3 channel(s), %4 Hz, %5 bytes of sound; the "
-               "player sounds PCM (tag 1) of 8 or 16 bits in one or two channels")
+        //: RIFF/WAVE names the file's format: keep it.
+        return said(QFileInfo::exists(path)
+                        ? QT_TRANSLATE_NOOP("Check", "not a whole RIFF/WAVE file with sound data")
+                        : QT_TRANSLATE_NOOP("Check", "no such file"));
+    //: What the file holds against what the player sounds; RIFF/WAVE, PCM and Hz stay as they
+    //: are.
+    return said(QT_TRANSLATE_NOOP("Check",
+                                  "format tag %1, %2 bits, %3 channel(s), %4 Hz, %5 bytes of "
+                                  "sound; the player sounds PCM (tag 1) of 8 or 16 bits in one "
+                                  "or two channels"))
         .arg(format->formatTag)
         .arg(format->bitsPerSample)
         .arg(format->channels)
@@ -100,7 +111,7 @@ QString unplayableReason(const QString& path, const std::optional<WaveFormat>& f
 
 void explainUnplayable(const QString& path, const std::optional<WaveFormat>& format) {
     qCDebug(sound::lcCues, "cue %ls is silent: %ls", qUtf16Printable(path),
-            qUtf16Printable(unplayableReason(path, format)));
+            qUtf16Printable(unplayableReason(path, format, false)));
 }
 
 }  // namespace
@@ -110,7 +121,7 @@ bool isPlayableWave(const QString& path) {
 }
 
 QString whyUnplayable(const QString& path) {
-    return unplayableReason(path, readWaveFormat(path));
+    return unplayableReason(path, readWaveFormat(path), true);
 }
 
 namespace {

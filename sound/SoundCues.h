@@ -26,7 +26,8 @@ std::optional<WaveFormat> readWaveFormat(const QString& path);
 // Whether the player can sound the file: uncompressed PCM of 8 or 16 bits, one or two
 // channels, with some sound data.
 bool isPlayableWave(const QString& path);
-// Why the player cannot sound the file, as a short phrase; empty when it can.
+// Why the player cannot sound the file, as a short phrase in the user's language; empty when it
+// can.
 QString whyUnplayable(const QString& path);
 
 // The player behind the countdown's cues: one cue sounds at a time and a new request cuts
