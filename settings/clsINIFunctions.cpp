@@ -83,9 +83,12 @@ short clsINIFunctions::SaveKey(const QString& Section, const QString& Key,
 }
 
 QString clsINIFunctions::GetKey(const settings::SettingKey& key) {
-    // Only a default marked for translation has one; it is never written back unless saved.
-    return GetKey(key, key.defaultValue ? QCoreApplication::translate("Settings", key.defaultValue)
-                                        : QString());
+    // A text's default may be a message a person reads, marked for translation; it is never
+    // written back unless saved. Times, numbers and choices are data.
+    if (!key.defaultValue) return GetKey(key, QString());
+    return GetKey(key, key.form == settings::ValueForm::Text
+                           ? QCoreApplication::translate("Settings", key.defaultValue)
+                           : QString::fromUtf8(key.defaultValue));
 }
 
 QString clsINIFunctions::GetKey(const settings::SettingKey& key, const QString& Default) {

@@ -10,10 +10,12 @@
 #include "l10n/Shipped.h"
 #include "l10n/TsFile.h"
 #include "main/Main.h"
+#include "settings/SettingsKeys.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -65,6 +67,16 @@ QMultiHash<QString, QString> translationsOf(const QString& code) {
         if (m.type.isEmpty()) map.insert(m.source, m.translation);
     return map;
 }
+
+// Marks each default of the key table it translates, whatever the language.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "Settings") != 0) return {};
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 }  // namespace
 
@@ -127,6 +139,32 @@ private slots:
         for (const QString& text : shown)
             QVERIFY2(!translated.contains(text) || translated.values(text).contains(text),
                      qPrintable(QStringLiteral("\"%1\" shows untranslated").arg(text)));
+    }
+
+    // The messages' defaults read translated while Timer.ini lacks them, a stored one as stored,
+    // and what the program writes by itself never holds a translated default.
+    void messageDefaultsShowTranslatedAndStayOutOfTimerIni() {
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        fixture::writeSettings("[Settings]\r\nPausedMessage=Coffee break\r\n");
+        mGlobal::State = {};
+        form = std::make_unique<Main>(clock);
+        form->Form_Load();
+        QCOMPARE(mGlobal::State.TimesUpMessage, QStringLiteral("<TIME'S UP!>"));
+        QCOMPARE(mGlobal::State.PopMessage, QStringLiteral("<Your time has expired!>"));
+        QCOMPARE(mGlobal::State.PausedMessage, QStringLiteral("Coffee break"));
+        QCOMPARE(mGlobal::SettingsFile.GetKey(settings::keys::Message1),
+                 QStringLiteral("<Wrap up, please>"));
+        // Defaults that are not texts stay as they are.
+        QCOMPARE(mGlobal::SettingsFile.GetKey(settings::keys::SetTime), QStringLiteral("0:15:00"));
+        form->close();  // the program saves its place as it ends
+        QCoreApplication::removeTranslator(&marking);
+        QFile ini(fixture::programFile(QStringLiteral("Timer.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray written = ini.readAll();
+        QVERIFY2(written.contains("Left=") && !written.contains('<') &&
+                     !written.contains("TimesUpMessage"),
+                 written.constData());
     }
 
     void textsFitTheirFields_data() { addLanguages(); }
