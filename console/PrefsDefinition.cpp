@@ -33,7 +33,7 @@ forms::StoredControl hyperlink(double left, double width, const QString& caption
                        {"hyperlinkurl", url}})};
 }
 
-// The captions are the console's texts, translated as the definition is made at the first
+// The captions are the console's texts, translated as the definition is made at each
 // opening, once a translator is in place.
 PrefsDefinition define() {
     PrefsDefinition d;
@@ -64,7 +64,6 @@ PrefsDefinition define() {
 
 }  // namespace
 
-const PrefsDefinition& StoredPrefs() {
-    static const PrefsDefinition definition = define();
-    return definition;
+PrefsDefinition StoredPrefs() {
+    return define();
 }

@@ -11,4 +11,5 @@ struct PrefsDefinition {
     forms::StoredControl cmdCancel;
 };
 
-const PrefsDefinition& StoredPrefs();
+// Made for each window anew, its captions in the language installed at the time.
+PrefsDefinition StoredPrefs();

@@ -70,7 +70,6 @@ MainDefinition define() {
 
 }  // namespace
 
-const MainDefinition& StoredMain() {
-    static const MainDefinition definition = define();
-    return definition;
+MainDefinition StoredMain() {
+    return define();
 }

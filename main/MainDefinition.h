@@ -13,4 +13,5 @@ struct MainDefinition {
     forms::StoredControl bReset;
 };
 
-const MainDefinition& StoredMain();
+// Made for each window anew, its captions in the language installed at the time.
+MainDefinition StoredMain();
