@@ -14,8 +14,9 @@ TsFile readTsFile(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context;
     TsMessage message;
+    // readNextStartElement() would read on past the document's end, which is an error.
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         const auto name = xml.name();
         if (name == QLatin1String("TS")) {
             ts.language = xml.attributes().value(QLatin1String("language")).toString();
