@@ -66,6 +66,17 @@ QList<Node> Reader::children(const Node& node) {
     return nodes;
 }
 
+Node Reader::parent(const Node& node) {
+    Node up;
+    const QDBusArgument reference = property(node, "Parent").value<QDBusArgument>();
+    QDBusObjectPath path;
+    reference.beginStructure();
+    reference >> up.service >> path;
+    reference.endStructure();
+    up.path = path.path();
+    return up;
+}
+
 bool Reader::has(const Node& node, AtSpiState state) {
     const QDBusMessage reply = call(node, AccessibleInterface, "GetState");
     const auto bits = qdbus_cast<QList<uint>>(reply.arguments().value(0));
@@ -121,6 +132,24 @@ QList<Node> Reader::all(const Node& from, const QString& role) {
         found << all(child, role);
     }
     return found;
+}
+
+void FocusListener::stateChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.value(0).toString() == QLatin1String("focused") &&
+        arguments.value(1).toInt() == 1)
+        last = {message.service(), message.path()};
+}
+
+bool Reader::followFocus() {
+    if (!m_bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged",
+                       &m_focus, SLOT(stateChanged(QDBusMessage))))
+        return false;
+    const QDBusMessage reply = m_bus.call(
+        QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                       "org.a11y.atspi.Registry", "RegisterEvent")
+        << QStringLiteral("object:state-changed:focused"));
+    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 QDBusMessage Reader::call(const Node& node, const QString& interface, const QString& method,

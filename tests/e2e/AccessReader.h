@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QList>
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,15 @@ struct Node {
 // AT-SPI's state bits (AtspiStateType).
 enum class AtSpiState { Enabled = 8, Focused = 12, Showing = 25 };
 
+// Hears the bridge tell a screen reader which object took the focus.
+class FocusListener : public QObject {
+    Q_OBJECT
+public:
+    Node last;
+public slots:
+    void stateChanged(const QDBusMessage& message);
+};
+
 // A client of the accessibility bus, reading what a screen reader reads.
 class Reader {
 public:
@@ -35,6 +45,7 @@ public:
     QString description(const Node& node);
     QString role(const Node& node);
     QList<Node> children(const Node& node);
+    Node parent(const Node& node);
     bool has(const Node& node, AtSpiState state);
     // Each action as "name key", the key binding empty when there is none.
     QStringList actions(const Node& node);
@@ -46,12 +57,20 @@ public:
     // Every object below that one with that role, depth first.
     QList<Node> all(const Node& from, const QString& role);
 
+    // Asks the programs' bridges to tell of each object that takes the focus, as a screen
+    // reader does; the bridge tells only once someone listens. False when the registry refused.
+    bool followFocus();
+    // The object that last took the focus since followFocus(), or null: the way to a pop-up
+    // menu, which is no child of its program's root.
+    Node focused() const { return m_focus.last; }
+
 private:
     QDBusMessage call(const Node& node, const QString& interface, const QString& method,
                       const QVariantList& arguments = {});
     QVariant property(const Node& node, const char* name);
 
     QDBusConnection m_bus{QString()};
+    FocusListener m_focus;
 };
 
 // at-spi2-core's bus launcher on a session bus, with the screen reader switched on before the
