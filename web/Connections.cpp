@@ -2,6 +2,7 @@
 
 #include "web/WebLog.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <numeric>
 
@@ -220,10 +221,11 @@ void ConnectionGuard::closing() {
     }
 }
 
-void ConnectionGuard::refuse(QTcpSocket& socket, int status, const QByteArray& reason) {
+void ConnectionGuard::refuse(QTcpSocket& socket, int status, const QByteArray& reason,
+                             const QString& shown) {
     qCDebug(lcWeb, "refused a request from %ls: %d %s", qUtf16Printable(peerOf(socket)), status,
             reason.constData());
-    const QByteArray body = reason + '\n';
+    const QByteArray body = (shown.isNull() ? reason : shown.toUtf8()) + '\n';
     socket.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
                  "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                  QByteArray::number(body.size()) +
@@ -253,9 +255,12 @@ void Listener::incomingConnection(qintptr descriptor) {
     }
     if (full || overShare) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        ConnectionGuard::refuse(*socket, 503,
-                                full ? "too many connections; try again later"
-                                     : "too many connections from one address; try again later");
+        // A browser shows it in place of the page.
+        const char* const reason =
+            full ? QT_TRANSLATE_NOOP("Web", "too many connections; try again later")
+                 : QT_TRANSLATE_NOOP("Web",
+                                     "too many connections from one address; try again later");
+        ConnectionGuard::refuse(*socket, 503, reason, QCoreApplication::translate("Web", reason));
         // A client that never reads the refusal must not keep the socket.
         QTimer::singleShot(m_limits.requestTime, socket, &QObject::deleteLater);
         return;

@@ -78,8 +78,11 @@ public:
     // share of them in the limit's time.
     bool takeMessage();
 
-    // Answers with that status and closes, whatever the HTTP server is doing with it.
-    static void refuse(QTcpSocket& socket, int status, const QByteArray& reason);
+    // Answers with that status and closes, whatever the HTTP server is doing with it. The reason
+    // goes to the log, and to the client unless shown is given: the reason in the timer's
+    // language, where a person may read it in a browser.
+    static void refuse(QTcpSocket& socket, int status, const QByteArray& reason,
+                       const QString& shown = {});
 
 private:
     void received();

@@ -3,6 +3,7 @@
 #include "remote/ClockArgument.h"
 #include "web/ControlToken.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <optional>
 
@@ -42,12 +43,19 @@ constexpr std::array Paths = {
     Path{"/segment", Route::Segment, Method::Post, Access::Control},
 };
 
-Verdict refuse(int status, const QByteArray& reason, Route route = Route::Page) {
+Verdict refuse(int status, const QByteArray& reason, const QString& shown, Route route) {
     Verdict v;
     v.status = status;
     v.route = route;
     v.reason = reason;
+    v.shown = shown;
     return v;
+}
+
+// One of the rules' own reasons, marked for the context "Web": as written for the log, in the
+// timer's language for the client.
+Verdict refuse(int status, const char* reason, Route route = Route::Page) {
+    return refuse(status, reason, QCoreApplication::translate("Web", reason), route);
 }
 
 // "seconds=N" and nothing else, N a whole number with an optional minus that fits an int.
@@ -131,65 +139,92 @@ Verdict judge(const Request& request, const Rules& rules) {
     const Path* found = nullptr;
     for (const Path& p : Paths)
         if (request.path == QLatin1String(p.path)) found = &p;
-    if (!found) return refuse(404, "no such page");
+    if (!found) return refuse(404, QT_TRANSLATE_NOOP("Web", "no such page"));
     // The live stream is plain HTTP; nothing here speaks another protocol.
-    if (request.upgrade) return refuse(400, "no protocol upgrades here", found->route);
+    if (request.upgrade)
+        return refuse(400, QT_TRANSLATE_NOOP("Web", "no protocol upgrades here"), found->route);
 
     if (rules.localOnly && !namesThisServer(request.host, LoopbackNames, rules.port))
-        return refuse(403, "this server answers only to its own loopback address", found->route);
+        return refuse(
+            403, QT_TRANSLATE_NOOP("Web", "this server answers only to its own loopback address"),
+            found->route);
     if (!rules.localOnly && !namesThisServer(request.host, rules.ownNames, rules.port))
-        return refuse(403, "this server answers only to this machine's own names and addresses",
-                      found->route);
+        return refuse(
+            403,
+            QT_TRANSLATE_NOOP("Web",
+                              "this server answers only to this machine's own names and addresses"),
+            found->route);
     if (request.method != found->method) {
-        Verdict v = refuse(405, "method not allowed here", found->route);
+        Verdict v = refuse(405, QT_TRANSLATE_NOOP("Web", "method not allowed here"), found->route);
         v.allow = found->method == Method::Get ? "GET" : "POST";
         return v;
     }
     // Browsers name the page's origin on these; a page of another site gets nothing.
     if (!request.origin.isEmpty() && request.origin != "http://" + request.host)
-        return refuse(403, "requests from other sites are refused", found->route);
+        return refuse(403, QT_TRANSLATE_NOOP("Web", "requests from other sites are refused"),
+                      found->route);
 
     if (found->access != Access::Anyone) {
         const Access given = accessOf(request.authorization, rules);
         if (found->access == Access::Control && given == Access::Messages)
-            return refuse(403, "the message token only shows and hides messages", found->route);
+            return refuse(
+                403, QT_TRANSLATE_NOOP("Web", "the message token only shows and hides messages"),
+                found->route);
         if (found->access == Access::Control && given != Access::Control)
-            return refuse(403, "the control token is missing or wrong", found->route);
+            return refuse(403, QT_TRANSLATE_NOOP("Web", "the control token is missing or wrong"),
+                          found->route);
         if (given == Access::Anyone)
-            return refuse(403, "the control or message token is missing or wrong", found->route);
+            return refuse(
+                403, QT_TRANSLATE_NOOP("Web", "the control or message token is missing or wrong"),
+                found->route);
     }
     Verdict allowed;
     allowed.route = found->route;
     if (found->route == Route::Add) {
         const auto seconds = secondsOf(request.query);
         if (!seconds)
-            return refuse(400, "give the seconds to add as /add?seconds=N, a whole number",
+            //: Keep /add?seconds=N as it is.
+            return refuse(400,
+                          QT_TRANSLATE_NOOP(
+                              "Web", "give the seconds to add as /add?seconds=N, a whole number"),
                           found->route);
         allowed.seconds = *seconds;
     }
     if (found->route == Route::Until) {
         const auto text = clockTextOf(request.query);
         if (!text)
-            return refuse(400, "give the time of day to count to as /until?time=HH:MM",
-                          found->route);
+            //: Keep /until?time=HH:MM as it is.
+            return refuse(
+                400,
+                QT_TRANSLATE_NOOP("Web", "give the time of day to count to as /until?time=HH:MM"),
+                found->route);
         const remote::ClockArgument clock = remote::parseClockArgument(*text);
-        if (!clock.time) return refuse(400, clock.error.toUtf8(), found->route);
+        if (!clock.time) return refuse(400, clock.error.toUtf8(), clock.error, found->route);
         allowed.clock = *clock.time;
     }
     if (found->route == Route::Segment) {
         const auto n = segmentOf(request.query);
         if (!n)
-            return refuse(400, "give the segment to make ready as /segment?n=N, from 1",
-                          found->route);
+            //: Keep /segment?n=N as it is.
+            return refuse(
+                400,
+                QT_TRANSLATE_NOOP("Web", "give the segment to make ready as /segment?n=N, from 1"),
+                found->route);
         allowed.segment = *n;
     }
     if (found->route == Route::Message) {
         const auto flash = flashOf(request.query);
         if (!flash)
-            return refuse(400, "give /message?flash=1 to flash the message, or no query",
-                          found->route);
+            //: Keep /message?flash=1 as it is.
+            return refuse(
+                400,
+                QT_TRANSLATE_NOOP("Web", "give /message?flash=1 to flash the message, or no query"),
+                found->route);
         if (!isPlainText(request.contentType))
-            return refuse(415, "send the message as Content-Type: text/plain; charset=utf-8",
+            //: Keep Content-Type: text/plain; charset=utf-8 as it is.
+            return refuse(415,
+                          QT_TRANSLATE_NOOP(
+                              "Web", "send the message as Content-Type: text/plain; charset=utf-8"),
                           found->route);
         allowed.flash = *flash;
     }

@@ -50,7 +50,9 @@ struct Request {
 struct Verdict {
     int status = 200;  // 200 when the route may run, otherwise the answer's status
     Route route = Route::Page;
-    QByteArray reason;   // one line for the answer's body when refused
+    QByteArray reason;   // one line for the log when refused
+    QString shown;       // the same for the answer's body, in the timer's language: the page
+                         // shows a refusal to a person
     QByteArray allow;    // for a 405, the methods the path takes
     int seconds = 0;     // for /add, the signed amount its query gives
     QTime clock = {};    // for /until, the time of day its query gives

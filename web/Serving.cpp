@@ -55,7 +55,8 @@ QString Serving::serve(int port, bool lan, QString& error) {
         const auto make = reinterpret_cast<MakePageServer>(
             forms::moduleEntry(QLatin1String(PageModule), PageServerEntry, &why));
         if (!make) {
-            error = QStringLiteral("cannot serve the page: ") + why;
+            //: %1 why the program's web module cannot be opened.
+            error = QCoreApplication::translate("Web", "cannot serve the page: %1").arg(why);
             return {};
         }
         m_server.reset(make(m_face, m_control, m_rundown));
@@ -106,13 +107,17 @@ void serveAtStartUp(Serving& serving, const remote::CommandLine& commandLine,
     if (!options) return;
     QString error;
     const QString lines = serving.serve(options->port, options->lan, error);
-    if (lines.isEmpty())
-        say(stderr, QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": " + error +
-                        QStringLiteral("; the timer runs without it"));
-    // The token goes only where it was asked for: a start from Timer.ini's [Web] section may be
-    // a launcher's, whose output ends up in the session's log. --status prints it on demand.
-    else if (commandLine.web)
-        say(stdout, lines);
+    if (!lines.isEmpty()) {
+        // The token goes only where it was asked for: a start from Timer.ini's [Web] section may
+        // be a launcher's, whose output ends up in the session's log. --status prints it on
+        // demand.
+        if (commandLine.web) say(stdout, lines);
+        return;
+    }
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    //: After the program's name at start: %1 why the page cannot be served.
+    say(stderr, name + ": " +
+                    QCoreApplication::translate("Web", "%1; the timer runs without it").arg(error));
 }
 
 }  // namespace web

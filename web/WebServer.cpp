@@ -6,8 +6,10 @@
 #include "web/AgendaView.h"
 #include "web/ControlToken.h"
 #include "web/MessageText.h"
+#include "web/PageTexts.h"
 #include "web/WebLog.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHostInfo>
@@ -62,9 +64,50 @@ QString lanAddress() {
     return QStringLiteral("127.0.0.1");
 }
 
+// In the timer's language, which is set before the first serve and stays.
 QByteArray page() {
     QFile file(QStringLiteral(":/web/Page.html"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? servedPage(file.readAll()) : QByteArray();
+}
+
+// Marked for the context "Web" where a person may read it in a browser.
+Reason own(const char* english) {
+    return {english, QCoreApplication::translate("Web", english)};
+}
+
+// As it is: another part's, which gives it as the user is to read it, or one no person reads in
+// a browser: a message that is not UTF-8, which the page never sends, or the live stream's,
+// which the browser keeps from the page.
+Reason asIs(const QString& reason) {
+    return {reason.toUtf8(), reason};
+}
+
+const char* const NoAgenda = QT_TRANSLATE_NOOP("Web", "no agenda is loaded");
+
+QString english(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("Web", text);
+}
+
+// Why the port was not had, told in English for the log or in the timer's language for the
+// user; where it is still served, if anywhere.
+QString notServed(QString (*say)(const char*), const QHostAddress& address, bool lan, quint16 port,
+                  const QString& why, const Rules* still) {
+    //: Where the page is served, in place of an address: on all of the machine's networks.
+    const QString everyInterface = say(QT_TRANSLATE_NOOP("Web", "every interface"));
+    //: %1 the address or "every interface", %2 the port, %3 the system's reason.
+    QString reason =
+        say(QT_TRANSLATE_NOOP("Web", "cannot serve the page on %1 port %2: %3"))
+            .arg(lan ? everyInterface : address.toString(), QString::number(port), why);
+    if (still)
+        //: Follows the reason a port was not had: %1 the address or "every interface", %2 the port.
+        reason += say(QT_TRANSLATE_NOOP("Web", "; it is still served on %1 port %2"))
+                      .arg(still->localOnly ? QStringLiteral("127.0.0.1") : everyInterface,
+                           QString::number(still->port));
+    return reason;
 }
 
 // The page is whole in itself: no other address serves it anything, and of inline script
@@ -92,7 +135,8 @@ WebServer::WebServer(countdown::Face& face, remote::TimerControl& control,
       m_face(face),
       m_control(control),
       m_rundown(rundown),
-      m_limits(limits) {
+      m_limits(limits),
+      m_page(page()) {
     quietQtHttpServer();
     const Tokens tokens = newTokens();
     m_rules.token = tokens.control;
@@ -114,17 +158,10 @@ bool WebServer::start(quint16 port, bool lan, QString* error) {
     auto* listener = new Listener(m_limits, this);
     const QHostAddress address = lan ? QHostAddress::Any : QHostAddress::LocalHost;
     if (!listener->listen(address, port)) {
-        QString reason = QStringLiteral("cannot serve the page on %1 port %2: %3")
-                             .arg(lan ? QStringLiteral("every interface") : address.toString())
-                             .arg(port)
-                             .arg(listener->errorString());
-        if (m_listener)
-            reason += QStringLiteral("; it is still served on %1 port %2")
-                          .arg(m_rules.localOnly ? QStringLiteral("127.0.0.1")
-                                                 : QStringLiteral("every interface"))
-                          .arg(m_rules.port);
-        qCDebug(lcWeb, "%ls", qUtf16Printable(reason));
-        if (error) *error = reason;
+        const QString why = listener->errorString();
+        const Rules* still = m_listener ? &m_rules : nullptr;
+        qCDebug(lcWeb, "%ls", qUtf16Printable(notServed(english, address, lan, port, why, still)));
+        if (error) *error = notServed(translated, address, lan, port, why, still);
         delete listener;
         return false;
     }
@@ -159,13 +196,12 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
          request.url().query(QUrl::FullyEncoded).toUtf8(), request.value("content-type")},
         m_rules);
     if (verdict.status != 200) {
-        answer(request, socket, verdict.status, verdict.reason + '\n', "text/plain; charset=utf-8",
-               verdict.allow);
+        refuse(request, socket, verdict.status, {verdict.reason, verdict.shown}, verdict.allow);
         return true;
     }
     switch (verdict.route) {
         case Route::Page:
-            answer(request, socket, 200, page(), "text/html; charset=utf-8");
+            answer(request, socket, 200, m_page, "text/html; charset=utf-8");
             return true;
         case Route::Events:
             openStream(request, socket);
@@ -190,7 +226,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         case Route::Until:
             // A time refused changes nothing, so the socket is as it was.
             if (QString error; !m_face.countTo(verdict.clock, &error)) {
-                answer(request, socket, 400, error.toUtf8() + '\n', "text/plain; charset=utf-8");
+                refuse(request, socket, 400, asIs(error));
                 return true;
             }
             break;
@@ -198,9 +234,9 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         case Route::HideMessage:
             if (ConnectionGuard* guard = ConnectionGuard::of(socket);
                 guard && !guard->takeMessage()) {
-                answer(request, socket, 429,
-                       "too many messages at once on one connection; wait a moment\n",
-                       "text/plain; charset=utf-8");
+                refuse(request, socket, 429,
+                       own(QT_TRANSLATE_NOOP(
+                           "Web", "too many messages at once on one connection; wait a moment")));
                 return true;
             }
             if (verdict.route == Route::HideMessage)
@@ -217,7 +253,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         }
         case Route::Agenda:
             if (!m_rundown.isLoaded())
-                answer(request, socket, 404, "no agenda is loaded\n", "text/plain; charset=utf-8");
+                refuse(request, socket, 404, own(NoAgenda));
             else
                 answer(request, socket, 200, agendaEvent(), "application/json");
             return true;
@@ -239,7 +275,7 @@ bool WebServer::showMessage(const QHttpServerRequest& request, QTcpSocket* socke
     QString error;
     const std::optional<QString> text = messageText(request.body(), &error);
     if (text && m_face.showMessage(*text, flash, &error)) return true;
-    answer(request, socket, 400, error.toUtf8() + '\n', "text/plain; charset=utf-8");
+    refuse(request, socket, 400, asIs(error));
     return false;
 }
 
@@ -247,18 +283,19 @@ bool WebServer::step(const QHttpServerRequest& request, QTcpSocket* socket, Rout
                      int segment) {
     QString error;
     if (!m_rundown.isLoaded()) {
-        error = QStringLiteral("no agenda is loaded");
-    } else if (route == Route::Next) {
+        refuse(request, socket, 409, own(NoAgenda));
+        return false;
+    }
+    if (route == Route::Next) {
         m_rundown.next();
         return true;
-    } else if (route == Route::Previous) {
+    }
+    if (route == Route::Previous) {
         m_rundown.previous();
         return true;
-    } else if (m_rundown.goTo(segment - 1, &error)) {
-        return true;
     }
-    answer(request, socket, m_rundown.isLoaded() ? 400 : 409, error.toUtf8() + '\n',
-           "text/plain; charset=utf-8");
+    if (m_rundown.goTo(segment - 1, &error)) return true;
+    refuse(request, socket, 400, asIs(error));
     return false;
 }
 
@@ -270,16 +307,21 @@ void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* so
     // Qt's server comes here after handleRequest for an upgrade it cannot make, which
     // handleRequest answered already; every other request is answered there too.
     if (!request.value("upgrade").isEmpty()) return;
-    answer(request, socket, 404, "no such page\n", "text/plain; charset=utf-8");
+    refuse(request, socket, 404, own(QT_TRANSLATE_NOOP("Web", "no such page")));
+}
+
+void WebServer::refuse(const QHttpServerRequest& request, QTcpSocket* socket, int status,
+                       const Reason& reason, const QByteArray& allow) {
+    // The path stays encoded, so it cannot break the line.
+    qCDebug(lcWeb, "refused %s %ls from %ls: %d %s", methodName(request.method()).constData(),
+            qUtf16Printable(request.url().path(QUrl::FullyEncoded)),
+            qUtf16Printable(peerOf(*socket)), status, reason.logged.constData());
+    answer(request, socket, status, reason.shown.toUtf8() + '\n', "text/plain; charset=utf-8",
+           allow);
 }
 
 void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                        const QByteArray& body, const QByteArray& type, const QByteArray& allow) {
-    // A refusal's body is its reason; the path stays encoded, so it cannot break the line.
-    if (status >= 400)
-        qCDebug(lcWeb, "refused %s %ls from %ls: %d %s", methodName(request.method()).constData(),
-                qUtf16Printable(request.url().path(QUrl::FullyEncoded)),
-                qUtf16Printable(peerOf(*socket)), status, body.trimmed().constData());
     {
         QHttpServerResponder responder = makeResponder(request, socket);
         responder.writeStatusLine(Status(status));
@@ -297,18 +339,17 @@ void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket, in
 void WebServer::openStream(const QHttpServerRequest& request, QTcpSocket* socket) {
     m_viewers.removeAll(nullptr);
     if (m_viewers.size() >= MostViewers) {
-        answer(request, socket, 503,
-               "too many viewers: " + QByteArray::number(MostViewers) +
-                   " are watching already; try again later\n",
-               "text/plain; charset=utf-8");
+        refuse(request, socket, 503,
+               asIs(QStringLiteral("too many viewers: %1 are watching already; try again later")
+                        .arg(MostViewers)));
         return;
     }
     const QString peer = peerKey(*socket);
     if (!peer.isEmpty() && std::count_if(m_viewers.begin(), m_viewers.end(), [&](const auto& v) {
                                return peerKey(*v) == peer;
                            }) >= shareOfOnePeer(MostViewers)) {
-        answer(request, socket, 503, "too many viewers from one address; try again later\n",
-               "text/plain; charset=utf-8");
+        refuse(request, socket, 503,
+               asIs(QStringLiteral("too many viewers from one address; try again later")));
         return;
     }
     if (ConnectionGuard* guard = ConnectionGuard::of(socket)) guard->becameStream();

@@ -24,6 +24,12 @@ class TimerControl;
 
 namespace web {
 
+// Why a request is refused: as the log tells it, and as the client reads it.
+struct Reason {
+    QByteArray logged;
+    QString shown;
+};
+
 // The running timer over HTTP: the page, the state as JSON, a live stream of every change
 // of the countdown's time label (Server-Sent Events), and GO, PAUSE, RESET, a change of the
 // remaining time and a time of day to count to for holders of the control token, as the
@@ -64,6 +70,9 @@ protected:
 private:
     void answer(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                 const QByteArray& body, const QByteArray& type, const QByteArray& allow = {});
+    // Answers with the reason shown, and says why under the log category.
+    void refuse(const QHttpServerRequest& request, QTcpSocket* socket, int status,
+                const Reason& reason, const QByteArray& allow = {});
     // Shows the message the body holds, or answers why not; true when it shows.
     bool showMessage(const QHttpServerRequest& request, QTcpSocket* socket, bool flash);
     void openStream(const QHttpServerRequest& request, QTcpSocket* socket);
@@ -79,6 +88,7 @@ private:
     remote::TimerControl& m_control;
     countdown::Rundown& m_rundown;
     const Limits m_limits;
+    const QByteArray m_page;
     Rules m_rules;
     Listener* m_listener = nullptr;
     std::function<QStringList()> m_stockMessages;
