@@ -65,6 +65,18 @@ forms::Label* fittedLabel(QWidget* parent, double left, double top, double width
     return l;
 }
 
+// A caption right-justified against the field after it. Sized to its text it keeps its left
+// edge, so a caption longer than the box drawn for it (a translation) moves left instead of
+// running under the field.
+forms::Label* captionBefore(QWidget* parent, double left, double top, double width,
+                            const QString& caption) {
+    forms::Label* l = fittedLabel(parent, left, top, width, 195, caption, false);
+    l->setTextAlignment(forms::Label::RightJustify);
+    const int right = forms::twipsToPixels(left + width);
+    if (l->x() + l->width() > right) l->move(std::max(0, right - l->width()), l->y());
+    return l;
+}
+
 // A plain label or picture on the banner lets the mouse through to the banner, so that
 // the hyperlink labels see the pointer leave as they would on a bare banner.
 template <typename Widget>
@@ -188,10 +200,8 @@ Prefs::Prefs(QWidget* owner, std::function<void()> UpdateTime)
     chkIsPopMessage = checkBox(this, 150, 4050, 2355, tr("Popup message at times-up:"),
                                tr("popup a message after time has elapsed"));
     cmdCancel = forms::loadControl<gxButton>(this, stored.cmdCancel);
-    Label1 = fittedLabel(this, 1290, 3690, 1170, 195, tr("Pause message:"), false);
-    Label1->setTextAlignment(forms::Label::RightJustify);
-    Label12 = fittedLabel(this, 1065, 3330, 1395, 195, tr("Time's up message:"), false);
-    Label12->setTextAlignment(forms::Label::RightJustify);
+    Label1 = captionBefore(this, 1290, 3690, 1170, tr("Pause message:"));
+    Label12 = captionBefore(this, 1065, 3330, 1395, tr("Time's up message:"));
 
     QWidget* order[] = {txtHours,         txtMinutes,      txtSeconds,  chkIsWarning,
                         txtWarnHrs,       txtWarnMins,     txtWarnSecs, txtTimesUpMessage,

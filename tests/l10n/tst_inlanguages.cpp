@@ -199,12 +199,28 @@ private slots:
             if (w->window() != console.get() || qobject_cast<const gxLabel*>(parent)) continue;
             QVERIFY2(parent->rect().contains(w->geometry()),
                      qPrintable(what + " reaches out of its frame"));
+            // Where the text itself stands: a label may be wider than its words.
+            QRect inked = w->geometry();
+            if (label && !label->wordWrap()) {
+                const int advance = metrics.horizontalAdvance(text);
+                if (label->alignment() & Qt::AlignRight)
+                    inked.setLeft(inked.right() - advance);
+                else if (label->alignment() & Qt::AlignHCenter)
+                    inked =
+                        QRect(inked.center().x() - advance / 2, inked.y(), advance, inked.height());
+                else
+                    inked.setWidth(advance);
+            } else if (qobject_cast<const QAbstractButton*>(w)) {
+                inked.setWidth(std::min(w->width(), w->sizeHint().width()));
+            }
+            inked.setRight(inked.right() - 1);  // the last glyph's bearing, as above
             for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (other != w && other->isVisibleTo(w->window()) &&
-                    !shownText(other).isEmpty() == !shownText(w).isEmpty())
-                    QVERIFY2(!other->geometry().intersects(w->geometry()) ||
-                                 other->geometry().contains(w->geometry()),
-                             qPrintable(what + " runs into \"" + shownText(other) + u'"'));
+                    !other->geometry().contains(w->geometry()))
+                    QVERIFY2(!other->geometry().intersects(inked),
+                             qPrintable(QStringLiteral("%1 runs into the %2 \"%3\"")
+                                            .arg(what, other->metaObject()->className(),
+                                                 shownText(other))));
         }
         // A menu wider than the screen would be cut.
         for (const QMenu* menu : form->findChildren<QMenu*>())
