@@ -1242,10 +1242,12 @@ Copyright (c) die Entwickler von %2</translation>
     </message>
     <message>
         <source>cannot serve the page: %1</source>
+        <extracomment>%1 why the program&apos;s web module cannot be opened.</extracomment>
         <translation>die Seite kann nicht bereitgestellt werden: %1</translation>
     </message>
     <message>
         <source>%1; the timer runs without it</source>
+        <extracomment>After the program&apos;s name at start: %1 why the page cannot be served.</extracomment>
         <translation>%1; der Timer läuft ohne die Seite weiter</translation>
     </message>
     <message>
@@ -1254,14 +1256,17 @@ Copyright (c) die Entwickler von %2</translation>
     </message>
     <message>
         <source>every interface</source>
+        <extracomment>Where the page is served, in place of an address: on all of the machine&apos;s networks.</extracomment>
         <translation>allen Schnittstellen</translation>
     </message>
     <message>
         <source>cannot serve the page on %1 port %2: %3</source>
+        <extracomment>%1 the address or &quot;every interface&quot;, %2 the port, %3 the system&apos;s reason.</extracomment>
         <translation>die Seite kann nicht auf %1, Port %2 bereitgestellt werden: %3</translation>
     </message>
     <message>
         <source>; it is still served on %1 port %2</source>
+        <extracomment>Follows the reason a port was not had: %1 the address or &quot;every interface&quot;, %2 the port.</extracomment>
         <translation>; sie wird weiterhin auf %1, Port %2 bereitgestellt</translation>
     </message>
     <message>

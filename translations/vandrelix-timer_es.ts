@@ -1242,10 +1242,12 @@ Copyright (c) los desarrolladores de %2</translation>
     </message>
     <message>
         <source>cannot serve the page: %1</source>
+        <extracomment>%1 why the program&apos;s web module cannot be opened.</extracomment>
         <translation>no se puede servir la página: %1</translation>
     </message>
     <message>
         <source>%1; the timer runs without it</source>
+        <extracomment>After the program&apos;s name at start: %1 why the page cannot be served.</extracomment>
         <translation>%1; el temporizador funciona sin ella</translation>
     </message>
     <message>
@@ -1254,14 +1256,17 @@ Copyright (c) los desarrolladores de %2</translation>
     </message>
     <message>
         <source>every interface</source>
+        <extracomment>Where the page is served, in place of an address: on all of the machine&apos;s networks.</extracomment>
         <translation>todas las interfaces</translation>
     </message>
     <message>
         <source>cannot serve the page on %1 port %2: %3</source>
+        <extracomment>%1 the address or &quot;every interface&quot;, %2 the port, %3 the system&apos;s reason.</extracomment>
         <translation>no se puede servir la página en %1, puerto %2: %3</translation>
     </message>
     <message>
         <source>; it is still served on %1 port %2</source>
+        <extracomment>Follows the reason a port was not had: %1 the address or &quot;every interface&quot;, %2 the port.</extracomment>
         <translation>; se sigue sirviendo en %1, puerto %2</translation>
     </message>
     <message>

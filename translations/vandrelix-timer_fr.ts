@@ -10,7 +10,7 @@
     <message>
         <source>cannot write the report %1: %2</source>
         <extracomment>%1 is the report&apos;s file, with its path; %2 why it cannot be written.</extracomment>
-        <translation>impossible d&apos;écrire le rapport %1 : %2</translation>
+        <translation>impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>an agenda has at least one segment</source>
@@ -23,12 +23,12 @@
     <message>
         <source>row %1: %2</source>
         <extracomment>%1 is the row&apos;s number; %2 why it is not a segment.</extracomment>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: the file is larger than %2 KiB</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation>%1 : le fichier dépasse %2 Kio</translation>
+        <translation>%1&#xa0;: le fichier dépasse %2 Kio</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -124,22 +124,22 @@
     <message>
         <source>%1: no such file</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation>%1 : fichier introuvable</translation>
+        <translation>%1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
         <source>%1: not a file</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation>%1 : ce n&apos;est pas un fichier</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2</source>
         <extracomment>%1 is the file&apos;s name; %2 why it cannot be read.</extracomment>
-        <translation>%1 : lecture impossible : %2</translation>
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
         <extracomment>%1 is the file&apos;s name; %2 why it cannot be saved.</extracomment>
-        <translation>impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a quote opened here is never closed</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>the agenda has no segment %1: it has 1 to %2</source>
-        <translation>l&apos;ordre du jour n&apos;a pas de point %1 : il va de 1 à %2</translation>
+        <translation>l&apos;ordre du jour n&apos;a pas de point %1&#xa0;: il va de 1 à %2</translation>
     </message>
 </context>
 <context>
@@ -159,16 +159,16 @@
     <message>
         <source>no sound back end: %1: no cue sounds</source>
         <extracomment>%1 says why the sound module cannot be opened.</extracomment>
-        <translation>aucun moteur audio : %1 : pas de signaux sonores</translation>
+        <translation>aucun moteur audio&#xa0;: %1&#xa0;: pas de signaux sonores</translation>
     </message>
     <message>
         <source>no sound device: no cue sounds</source>
-        <translation>aucun périphérique audio : pas de signaux sonores</translation>
+        <translation>aucun périphérique audio&#xa0;: pas de signaux sonores</translation>
     </message>
     <message>
         <source>sound device: %1</source>
         <extracomment>%1 is the sound device&apos;s name, as the system gives it.</extracomment>
-        <translation>périphérique audio : %1</translation>
+        <translation>périphérique audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>cue %1 can be played</source>
@@ -178,7 +178,7 @@
     <message>
         <source>cue %1 cannot be played: %2</source>
         <extracomment>%1 is the cue&apos;s file, with its path; %2 why it cannot be played.</extracomment>
-        <translation>le signal sonore %1 ne peut pas être joué : %2</translation>
+        <translation>le signal sonore %1 ne peut pas être joué&#xa0;: %2</translation>
     </message>
     <message>
         <source>the warning colour</source>
@@ -196,97 +196,97 @@
     <message>
         <source>%1: %2 &quot;%3&quot; is not a time: it reads as %5 (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default, %5 the time it reads as.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas une durée : lu comme %5 (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas une durée&#xa0;: lu comme %5 (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a truth (%5 or %6): the time in full screen keeps the weight its font had (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default; %5 and %6 the file&apos;s words for true and false.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas une valeur logique (%5 ou %6) : en plein écran, le temps garde la graisse de sa police (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas une valeur logique (%5 ou %6)&#xa0;: en plein écran, le temps garde la graisse de sa police (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a truth (%5 or %6): it reads as %6 (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default; %5 and %6 the file&apos;s words for true and false.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas une valeur logique (%5 ou %6) : lu comme %6 (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas une valeur logique (%5 ou %6)&#xa0;: lu comme %6 (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a whole number: it reads as %5 (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default, %5 the number it reads as.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un nombre entier : lu comme %5 (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un nombre entier&#xa0;: lu comme %5 (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a number: the strip does not go to a stored place (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un nombre : le bandeau ne reprend pas de position enregistrée (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un nombre&#xa0;: le bandeau ne reprend pas de position enregistrée (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a number: that edge of the console is centred on the screen (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un nombre : la console est centrée sur l&apos;écran dans ce sens (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un nombre&#xa0;: la console est centrée sur l&apos;écran dans ce sens (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a number: full screen leaves the window&apos;s size as it was (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un nombre : le plein écran laisse la fenêtre à sa taille (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un nombre&#xa0;: le plein écran laisse la fenêtre à sa taille (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a colour (%5): it keeps its default (%4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default, %5 the form a colour is written in.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas une couleur (%5) : la valeur par défaut est gardée (%4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas une couleur (%5)&#xa0;: la valeur par défaut est gardée (%4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a choice (%5, %6 or %7): it reads as %4</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default; %5 to %7 the choices as the file writes them.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un choix possible (%5, %6 ou %7) : lu comme %4</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un choix possible (%5, %6 ou %7)&#xa0;: lu comme %4</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a choice of strip size (%5, %6, %7 or %8): it reads as %4</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default; %5 to %8 the sizes as the file writes them.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas une taille de bandeau possible (%5, %6, %7 ou %8) : lu comme %4</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas une taille de bandeau possible (%5, %6, %7 ou %8)&#xa0;: lu comme %4</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a number: the time in full screen keeps the size its font had (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un nombre : en plein écran, le temps garde la taille de sa police (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un nombre&#xa0;: en plein écran, le temps garde la taille de sa police (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: %2 &quot;%3&quot; is not a port (%5 to %6): the page is served only when the command line asks for it (the default is %4)</source>
         <extracomment>%1 the file and line, %2 the key, %3 its value, %4 the default; %5 and %6 the lowest and the highest port.</extracomment>
-        <translation>%1 : %2 &quot;%3&quot; n&apos;est pas un port (%5 à %6) : la page n&apos;est servie que si la ligne de commande le demande (par défaut : %4)</translation>
+        <translation>%1&#xa0;: %2 &quot;%3&quot; n&apos;est pas un port (%5 à %6)&#xa0;: la page n&apos;est servie que si la ligne de commande le demande (par défaut&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1: the timer never reads this line: it is no section, key or comment</source>
         <extracomment>%1 is the file and the line&apos;s number, as in: Timer.ini:4</extracomment>
-        <translation>%1 : le minuteur ne lit jamais cette ligne : ce n&apos;est ni une section, ni une clé, ni un commentaire</translation>
+        <translation>%1&#xa0;: le minuteur ne lit jamais cette ligne&#xa0;: ce n&apos;est ni une section, ni une clé, ni un commentaire</translation>
     </message>
     <message>
         <source>%1: the timer never reads a section [%2]</source>
         <extracomment>%1 is the file and the line&apos;s number; %2 the section&apos;s name as the file has it.</extracomment>
-        <translation>%1 : le minuteur ne lit jamais de section [%2]</translation>
+        <translation>%1&#xa0;: le minuteur ne lit jamais de section [%2]</translation>
     </message>
     <message>
         <source>%1: the timer reads only the first [%2] (line %3), never this one</source>
         <extracomment>%1 is the file and the line&apos;s number; %2 the section&apos;s name; %3 the number of the line that holds the first.</extracomment>
-        <translation>%1 : le minuteur ne lit que la première section [%2] (ligne %3), jamais celle-ci</translation>
+        <translation>%1&#xa0;: le minuteur ne lit que la première section [%2] (ligne %3), jamais celle-ci</translation>
     </message>
     <message>
         <source>%1: %2 stands before any section, so the timer never reads it</source>
         <extracomment>%1 is the file and the line&apos;s number; %2 the key&apos;s name as the file has it.</extracomment>
-        <translation>%1 : la clé %2 se trouve avant toute section, le minuteur ne la lit donc jamais</translation>
+        <translation>%1&#xa0;: la clé %2 se trouve avant toute section, le minuteur ne la lit donc jamais</translation>
     </message>
     <message>
         <source>%1: the timer never reads a key %2 in [%3]</source>
         <extracomment>%1 is the file and the line&apos;s number; %2 the key&apos;s name; %3 the section&apos;s.</extracomment>
-        <translation>%1 : le minuteur ne lit jamais de clé %2 dans [%3]</translation>
+        <translation>%1&#xa0;: le minuteur ne lit jamais de clé %2 dans [%3]</translation>
     </message>
     <message>
         <source>%1: the timer reads only the first %2 of [%3] (line %4), never this one</source>
         <extracomment>%1 is the file and the line&apos;s number; %2 the key&apos;s name; %3 the section&apos;s; %4 the number of the line that holds the first.</extracomment>
-        <translation>%1 : le minuteur ne lit que la première clé %2 de [%3] (ligne %4), jamais celle-ci</translation>
+        <translation>%1&#xa0;: le minuteur ne lit que la première clé %2 de [%3] (ligne %4), jamais celle-ci</translation>
     </message>
     <message>
         <source>%1; the timer runs on its defaults and writes nothing there</source>
         <extracomment>%1 says why the timer may not use its settings folder.</extracomment>
-        <translation>%1 ; le minuteur fonctionne avec ses valeurs par défaut et n&apos;y écrit rien</translation>
+        <translation>%1&#xa0;; le minuteur fonctionne avec ses valeurs par défaut et n&apos;y écrit rien</translation>
     </message>
     <message>
         <source>the settings folder %1 can be written</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>the settings folder %1 cannot be written: changes are not saved</source>
-        <translation>le dossier des réglages %1 n&apos;est pas accessible en écriture : les modifications ne sont pas enregistrées</translation>
+        <translation>le dossier des réglages %1 n&apos;est pas accessible en écriture&#xa0;: les modifications ne sont pas enregistrées</translation>
     </message>
     <message>
         <source>the settings folder %1 is made at the first change</source>
@@ -302,20 +302,20 @@
     </message>
     <message>
         <source>the settings folder %1 cannot be made: changes are not saved</source>
-        <translation>le dossier des réglages %1 ne peut pas être créé : les modifications ne sont pas enregistrées</translation>
+        <translation>le dossier des réglages %1 ne peut pas être créé&#xa0;: les modifications ne sont pas enregistrées</translation>
     </message>
     <message>
         <source>%1 does not exist yet: every setting takes its default</source>
         <extracomment>%1 is the settings file, with its path.</extracomment>
-        <translation>%1 n&apos;existe pas encore : chaque réglage prend sa valeur par défaut</translation>
+        <translation>%1 n&apos;existe pas encore&#xa0;: chaque réglage prend sa valeur par défaut</translation>
     </message>
     <message>
         <source>%1 cannot be read: every setting takes its default</source>
-        <translation>%1 ne peut pas être lu : chaque réglage prend sa valeur par défaut</translation>
+        <translation>%1 ne peut pas être lu&#xa0;: chaque réglage prend sa valeur par défaut</translation>
     </message>
     <message>
         <source>%1 cannot be written: changes are not saved</source>
-        <translation>%1 ne peut pas être écrit : les modifications ne sont pas enregistrées</translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: les modifications ne sont pas enregistrées</translation>
     </message>
     <message>
         <source>the settings folder %1 belongs to another user</source>
@@ -347,7 +347,7 @@
     <message>
         <source>format tag %1, %2 bits, %3 channel(s), %4 Hz, %5 bytes of sound; the player sounds PCM (tag 1) of 8 or 16 bits in one or two channels</source>
         <extracomment>What the file holds against what the player sounds; RIFF/WAVE, PCM and Hz stay as they are.</extracomment>
-        <translation>code de format %1, %2 bits, %3 canal/canaux, %4 Hz, %5 octets de son ; le lecteur joue du PCM (code 1) en 8 ou 16 bits sur un ou deux canaux</translation>
+        <translation>code de format %1, %2 bits, %3 canal/canaux, %4 Hz, %5 octets de son&#xa0;; le lecteur joue du PCM (code 1) en 8 ou 16 bits sur un ou deux canaux</translation>
     </message>
 </context>
 <context>
@@ -367,7 +367,7 @@
     <message>
         <source>%1; write 14:30, 14:30:15 or 2:30pm</source>
         <extracomment>%1 is a fault, as in: time of day &quot;25.00&quot; is not a time of day. The forms are what the program reads: keep them as they are.</extracomment>
-        <translation>%1 ; écrivez 14:30, 14:30:15 ou 2:30pm</translation>
+        <translation>%1&#xa0;; écrivez 14:30, 14:30:15 ou 2:30pm</translation>
     </message>
     <message>
         <source>%1 has minutes beyond 59</source>
@@ -394,7 +394,7 @@
     <message>
         <source>Start the countdown, as GO! does.</source>
         <extracomment>GO! is the window&apos;s button: say it as the button says it.</extracomment>
-        <translation>Démarre le compte à rebours, comme le bouton GO !</translation>
+        <translation>Démarre le compte à rebours, comme le bouton GO&#xa0;!</translation>
     </message>
     <message>
         <source>Hold the countdown, as PAUSE does.</source>
@@ -417,16 +417,16 @@
     </message>
     <message>
         <source>Make the agenda&apos;s next segment ready; nothing after the last.</source>
-        <translation>Prépare le point suivant de l&apos;ordre du jour ; rien après le dernier.</translation>
+        <translation>Prépare le point suivant de l&apos;ordre du jour&#xa0;; rien après le dernier.</translation>
     </message>
     <message>
         <source>Make the agenda&apos;s previous segment ready; nothing before the first.</source>
-        <translation>Prépare le point précédent de l&apos;ordre du jour ; rien avant le premier.</translation>
+        <translation>Prépare le point précédent de l&apos;ordre du jour&#xa0;; rien avant le premier.</translation>
     </message>
     <message>
         <source>A countdown timer on the desktop. One timer runs per settings folder (the program&apos;s own, or ~/.config/vandrelix-timer for an installed package): when it runs already, the options are handed to it, and a start with none brings it to the front.</source>
         <extracomment>The path ~/.config/vandrelix-timer stays as it is.</extracomment>
-        <translation>Un minuteur à rebours sur le bureau. Un seul minuteur tourne par dossier de réglages (celui du programme, ou ~/.config/vandrelix-timer pour un paquet installé) : s&apos;il tourne déjà, les options lui sont transmises, et un lancement sans option le met au premier plan.</translation>
+        <translation>Un minuteur à rebours sur le bureau. Un seul minuteur tourne par dossier de réglages (celui du programme, ou ~/.config/vandrelix-timer pour un paquet installé)&#xa0;: s&apos;il tourne déjà, les options lui sont transmises, et un lancement sans option le met au premier plan.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
@@ -439,32 +439,32 @@
     <message>
         <source>Read Timer.ini as the timer would and print, one line each, every value that does not read in its form and what it reads as, every section or key the timer never reads, whether the settings folder can be written, and whether a sound device and each cue can be played; exit code 0 when all is well, 1 otherwise. Changes nothing and reaches no running timer.</source>
         <extracomment>Timer.ini is the settings file&apos;s name: keep it.</extracomment>
-        <translation>Lit Timer.ini comme le ferait le minuteur et affiche, une ligne chacun, chaque valeur qui n&apos;a pas la forme attendue et comment elle est lue, chaque section ou clé que le minuteur ne lit jamais, si le dossier des réglages est accessible en écriture, et s&apos;il y a un périphérique audio et si chaque signal sonore peut être joué ; code de sortie 0 si tout va bien, 1 sinon. Ne modifie rien et ne contacte aucun minuteur en cours.</translation>
+        <translation>Lit Timer.ini comme le ferait le minuteur et affiche, une ligne chacun, chaque valeur qui n&apos;a pas la forme attendue et comment elle est lue, chaque section ou clé que le minuteur ne lit jamais, si le dossier des réglages est accessible en écriture, et s&apos;il y a un périphérique audio et si chaque signal sonore peut être joué&#xa0;; code de sortie 0 si tout va bien, 1 sinon. Ne modifie rien et ne contacte aucun minuteur en cours.</translation>
     </message>
     <message>
         <source>Count down to this time of day and start at once: 14:30, 14:30:15, 2:30pm or &quot;2:30 pm&quot;; today while it is still ahead, else tomorrow. PAUSE holds the time shown, GO goes on to the same end, RESET returns to the set time.</source>
         <extracomment>The times of day are what the program reads: keep them as they are. PAUSE, GO and RESET are the window&apos;s buttons.</extracomment>
-        <translation>Décompte jusqu&apos;à cette heure et démarre aussitôt : 14:30, 14:30:15, 2:30pm ou &quot;2:30 pm&quot; ; aujourd&apos;hui si elle n&apos;est pas encore passée, sinon demain. PAUSE fige le temps affiché, GO ! reprend vers la même fin, RAZ revient au temps réglé.</translation>
+        <translation>Décompte jusqu&apos;à cette heure et démarre aussitôt&#xa0;: 14:30, 14:30:15, 2:30pm ou &quot;2:30 pm&quot;&#xa0;; aujourd&apos;hui si elle n&apos;est pas encore passée, sinon demain. PAUSE fige le temps affiché, GO&#xa0;! reprend vers la même fin, RAZ revient au temps réglé.</translation>
     </message>
     <message>
         <source>Show TEXT to the speaker with the time (one line, at most 120 characters), or stock message 1 to 9 of Timer.ini&apos;s [Messages] by its number; --message= hides it.</source>
         <extracomment>TEXT names the option&apos;s value, and --message= is the option: keep them. Timer.ini and [Messages] are the settings file and its section: keep them too.</extracomment>
-        <translation>Affiche TEXT à l&apos;orateur avec le temps (une ligne, 120 caractères au plus), ou le message prédéfini 1 à 9 de la section [Messages] de Timer.ini par son numéro ; --message= le masque.</translation>
+        <translation>Affiche TEXT à l&apos;orateur avec le temps (une ligne, 120 caractères au plus), ou le message prédéfini 1 à 9 de la section [Messages] de Timer.ini par son numéro&#xa0;; --message= le masque.</translation>
     </message>
     <message>
         <source>With --message: the message flashes for 5 seconds.</source>
         <extracomment>--message is the option: keep it.</extracomment>
-        <translation>Avec --message : le message clignote pendant 5 secondes.</translation>
+        <translation>Avec --message&#xa0;: le message clignote pendant 5 secondes.</translation>
     </message>
     <message>
         <source>Add DURATION to the remaining time, or take it away with a minus: --add=1m, --add=-30s, --add=+1:00. The set time stays.</source>
         <extracomment>DURATION names the option&apos;s value, and the examples are what the program reads: keep them as they are.</extracomment>
-        <translation>Ajoute DURATION au temps restant, ou la retire avec un signe moins : --add=1m, --add=-30s, --add=+1:00. Le temps réglé ne change pas.</translation>
+        <translation>Ajoute DURATION au temps restant, ou la retire avec un signe moins&#xa0;: --add=1m, --add=-30s, --add=+1:00. Le temps réglé ne change pas.</translation>
     </message>
     <message>
         <source>Load the agenda in FILE, a CSV table of segments, in place of the one loaded, ready at its first segment; a file that does not read is refused with a line for each fault and changes nothing.</source>
         <extracomment>FILE names the option&apos;s value: keep it.</extracomment>
-        <translation>Charge l&apos;ordre du jour de FILE, un tableau CSV de points, à la place de celui qui est chargé, prêt à son premier point ; un fichier illisible est refusé avec une ligne par erreur et ne change rien.</translation>
+        <translation>Charge l&apos;ordre du jour de FILE, un tableau CSV de points, à la place de celui qui est chargé, prêt à son premier point&#xa0;; un fichier illisible est refusé avec une ligne par erreur et ne change rien.</translation>
     </message>
     <message>
         <source>Make the agenda&apos;s segment N ready, 1 for the first.</source>
@@ -473,17 +473,17 @@
     </message>
     <message>
         <source>Print the report of the running timer&apos;s agenda as CSV, a row for each run of a segment, planned against actual; exit code 1 when no agenda is loaded. Starts none.</source>
-        <translation>Affiche en CSV le rapport de l&apos;ordre du jour du minuteur en cours, une ligne par passage d&apos;un point, prévu contre réel ; code de sortie 1 si aucun ordre du jour n&apos;est chargé. N&apos;en démarre aucun.</translation>
+        <translation>Affiche en CSV le rapport de l&apos;ordre du jour du minuteur en cours, une ligne par passage d&apos;un point, prévu contre réel&#xa0;; code de sortie 1 si aucun ordre du jour n&apos;est chargé. N&apos;en démarre aucun.</translation>
     </message>
     <message>
         <source>Print the state and remaining time of the running timer, as in &quot;running 0:12:34&quot;, or past zero the time over, as in &quot;overtime 0:01:23&quot; or &quot;paused +0:01:23&quot;, then, in the caution, warning or overtime stage, a line such as &quot;stage warning&quot;, and while an agenda is loaded a line such as &quot;segment 2/5 Questions&quot;; starts none.</source>
         <extracomment>The lines in quotes are what --status prints, the same in every language: keep them as they are.</extracomment>
-        <translation>Affiche l&apos;état et le temps restant du minuteur en cours, par exemple &quot;running 0:12:34&quot;, ou après zéro le dépassement, par exemple &quot;overtime 0:01:23&quot; ou &quot;paused +0:01:23&quot;, puis, aux stades de préavis, d&apos;alerte ou de dépassement, une ligne telle que &quot;stage warning&quot;, et, si un ordre du jour est chargé, une ligne telle que &quot;segment 2/5 Questions&quot; ; n&apos;en démarre aucun.</translation>
+        <translation>Affiche l&apos;état et le temps restant du minuteur en cours, par exemple &quot;running 0:12:34&quot;, ou après zéro le dépassement, par exemple &quot;overtime 0:01:23&quot; ou &quot;paused +0:01:23&quot;, puis, aux stades de préavis, d&apos;alerte ou de dépassement, une ligne telle que &quot;stage warning&quot;, et, si un ordre du jour est chargé, une ligne telle que &quot;segment 2/5 Questions&quot;&#xa0;; n&apos;en démarre aucun.</translation>
     </message>
     <message>
         <source>Serve the running timer&apos;s page, on PORT when given as --web=PORT (8765 unless Timer.ini names another), to this computer only; prints the address and the control token, the control link ready to open, and the message link, which may only show and hide messages.</source>
         <extracomment>PORT names the option&apos;s value, --web=PORT is the option, and Timer.ini the settings file: keep them.</extracomment>
-        <translation>Sert la page du minuteur en cours, sur PORT si donné sous la forme --web=PORT (8765 sauf si Timer.ini en indique un autre), à cet ordinateur seulement ; affiche l&apos;adresse et le jeton de commande, le lien de commande prêt à ouvrir, et le lien des messages, qui permet seulement d&apos;afficher et de masquer des messages.</translation>
+        <translation>Sert la page du minuteur en cours, sur PORT si donné sous la forme --web=PORT (8765 sauf si Timer.ini en indique un autre), à cet ordinateur seulement&#xa0;; affiche l&apos;adresse et le jeton de commande, le lien de commande prêt à ouvrir, et le lien des messages, qui permet seulement d&apos;afficher et de masquer des messages.</translation>
     </message>
     <message>
         <source>As --web, listening on every network interface, so a phone or another computer can open the page.</source>
@@ -493,7 +493,7 @@
     <message>
         <source>Set the countdown to this time and start it: 5 (minutes), 5:30, 1:05:30, 90s, 10m, &quot;5 min&quot;, 1h30m, 1h30, 1.5h or &quot;1 hour 5 minutes 30 seconds&quot;; 0:00:01 to 23:59:59.</source>
         <extracomment>The times are what the program reads: keep them as they are.</extracomment>
-        <translation>Règle le compte à rebours sur ce temps et le démarre : 5 (minutes), 5:30, 1:05:30, 90s, 10m, &quot;5 min&quot;, 1h30m, 1h30, 1.5h ou &quot;1 hour 5 minutes 30 seconds&quot; ; de 0:00:01 à 23:59:59.</translation>
+        <translation>Règle le compte à rebours sur ce temps et le démarre&#xa0;: 5 (minutes), 5:30, 1:05:30, 90s, 10m, &quot;5 min&quot;, 1h30m, 1h30, 1.5h ou &quot;1 hour 5 minutes 30 seconds&quot;&#xa0;; de 0:00:01 à 23:59:59.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -506,35 +506,35 @@
     </message>
     <message>
         <source>segment %1 is not a segment&apos;s number; give 1 for the first</source>
-        <translation>le point %1 n&apos;est pas un numéro de point ; donnez 1 pour le premier</translation>
+        <translation>le point %1 n&apos;est pas un numéro de point&#xa0;; donnez 1 pour le premier</translation>
     </message>
     <message>
         <source>web port %1 is not a port; give a number from 1 to 65535</source>
-        <translation>le port web %1 n&apos;est pas un port ; donnez un nombre de 1 à 65535</translation>
+        <translation>le port web %1 n&apos;est pas un port&#xa0;; donnez un nombre de 1 à 65535</translation>
     </message>
     <message>
         <source>cannot show %1: %2</source>
         <extracomment>%1 is the message given, in quotes; %2 why it cannot be shown.</extracomment>
-        <translation>impossible d&apos;afficher %1 : %2</translation>
+        <translation>impossible d&apos;afficher %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 goes with a message: %2</source>
         <extracomment>%1 is an option, %2 the options to give: they stay as they are.</extracomment>
-        <translation>%1 s&apos;emploie avec un message : %2</translation>
+        <translation>%1 s&apos;emploie avec un message&#xa0;: %2</translation>
     </message>
     <message>
         <source>two times given (%1 and %2); give at most one</source>
-        <translation>deux temps donnés (%1 et %2) ; donnez-en un au plus</translation>
+        <translation>deux temps donnés (%1 et %2)&#xa0;; donnez-en un au plus</translation>
     </message>
     <message>
         <source>a time and %1 given; give one of them</source>
         <extracomment>%1 is the option, which stays as it is.</extracomment>
-        <translation>un temps et %1 donnés ; donnez l&apos;un des deux</translation>
+        <translation>un temps et %1 donnés&#xa0;; donnez l&apos;un des deux</translation>
     </message>
     <message>
         <source>the running timer did not take %1: %2</source>
         <extracomment>%1 is the name of the call on the session bus, which stays as it is; %2 the timer&apos;s answer.</extracomment>
-        <translation>le minuteur en cours n&apos;a pas accepté %1 : %2</translation>
+        <translation>le minuteur en cours n&apos;a pas accepté %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the running timer did not say how it stands</source>
@@ -543,11 +543,11 @@
     <message>
         <source>stock message %1 is empty; set it in %2&apos;s %3</source>
         <extracomment>%1 is the message&apos;s number; %2 the settings file and %3 its section, which stay as they are.</extracomment>
-        <translation>le message prédéfini %1 est vide ; définissez-le dans la section %3 de %2</translation>
+        <translation>le message prédéfini %1 est vide&#xa0;; définissez-le dans la section %3 de %2</translation>
     </message>
     <message>
         <source>stock message %1 cannot be shown: %2</source>
-        <translation>le message prédéfini %1 ne peut pas être affiché : %2</translation>
+        <translation>le message prédéfini %1 ne peut pas être affiché&#xa0;: %2</translation>
     </message>
     <message>
         <source>a timer already runs in this program&apos;s folder but cannot be reached</source>
@@ -564,7 +564,7 @@
     <message>
         <source>%1; starting one here</source>
         <extracomment>%1 says that no running timer could be reached.</extracomment>
-        <translation>%1 ; démarrage d&apos;un minuteur ici</translation>
+        <translation>%1&#xa0;; démarrage d&apos;un minuteur ici</translation>
     </message>
     <message>
         <source>%1 must lie between 0:00:01 and 23:59:59</source>
@@ -590,7 +590,7 @@
     <message>
         <source>%1; write 5, 5:30, 1:05:30, 90s, 10m or 1h30m</source>
         <extracomment>%1 is a fault, as in: time &quot;5:75x&quot; is not a time. The forms are what the program reads: keep them as they are.</extracomment>
-        <translation>%1 ; écrivez 5, 5:30, 1:05:30, 90s, 10m ou 1h30m</translation>
+        <translation>%1&#xa0;; écrivez 5, 5:30, 1:05:30, 90s, 10m ou 1h30m</translation>
     </message>
     <message>
         <source>time %1</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>cannot add %1: %2</source>
-        <translation>impossible d&apos;ajouter %1 : %2</translation>
+        <translation>impossible d&apos;ajouter %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -625,7 +625,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>cannot show the timer: no X server answers and no Wayland session runs</source>
-        <translation>impossible d&apos;afficher le minuteur : aucun serveur X ne répond et aucune session Wayland n&apos;est ouverte</translation>
+        <translation>impossible d&apos;afficher le minuteur&#xa0;: aucun serveur X ne répond et aucune session Wayland n&apos;est ouverte</translation>
     </message>
 </context>
 <context>
@@ -633,12 +633,12 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>cannot count to %1: it is now or less than a second ahead</source>
         <extracomment>the time of day asked for, as 14:30:00</extracomment>
-        <translation>impossible de décompter jusqu&apos;à %1 : c&apos;est maintenant ou dans moins d&apos;une seconde</translation>
+        <translation>impossible de décompter jusqu&apos;à %1&#xa0;: c&apos;est maintenant ou dans moins d&apos;une seconde</translation>
     </message>
     <message>
         <source>cannot count to %1: it is more than 23:59:59 ahead</source>
         <extracomment>the time of day asked for, as 14:30:00</extracomment>
-        <translation>impossible de décompter jusqu&apos;à %1 : c&apos;est dans plus de 23:59:59</translation>
+        <translation>impossible de décompter jusqu&apos;à %1&#xa0;: c&apos;est dans plus de 23:59:59</translation>
     </message>
     <message>
         <source>right-click to show console</source>
@@ -677,12 +677,12 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>Next: %1 %2</source>
         <extracomment>the next segment&apos;s title, then how long it is planned to run</extracomment>
-        <translation>Suivant : %1 %2</translation>
+        <translation>Suivant&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>%1 (%2 of %3) — next: %4</source>
         <extracomment>the segment&apos;s title, its number, how many there are, and the next one&apos;s title</extracomment>
-        <translation>%1 (%2 sur %3) — suivant : %4</translation>
+        <translation>%1 (%2 sur %3) — suivant&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 (%2 of %3)</source>
@@ -692,7 +692,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>TIME&apos;S UP!</source>
         <extracomment>the title of the box that pops up as the countdown reaches zero</extracomment>
-        <translation>TEMPS ÉCOULÉ !</translation>
+        <translation>TEMPS ÉCOULÉ&#xa0;!</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -702,7 +702,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>GO!</source>
         <extracomment>the strip&apos;s button that starts the countdown</extracomment>
-        <translation>GO !</translation>
+        <translation>GO&#xa0;!</translation>
     </message>
     <message>
         <source>PAUSE</source>
@@ -734,7 +734,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>Shhhhh!</source>
         <extracomment>turns the cues off: no sound at all</extracomment>
-        <translation>Chut !</translation>
+        <translation>Chut&#xa0;!</translation>
     </message>
     <message>
         <source>Count past zero</source>
@@ -767,7 +767,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>%1 %</source>
         <extracomment>a size of the strip, in per cent of its own</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -834,7 +834,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>The report was not written: %1</source>
-        <translation>Le rapport n&apos;a pas été écrit : %1</translation>
+        <translation>Le rapport n&apos;a pas été écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>caution</source>
@@ -858,7 +858,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>the message has %1 characters; at most %2 are shown</source>
         <extracomment>%1 is always more than %2, the most a message may have</extracomment>
-        <translation>le message a %1 caractères ; %2 au plus sont affichés</translation>
+        <translation>le message a %1 caractères&#xa0;; %2 au plus sont affichés</translation>
     </message>
     <message>
         <source>the message must be one line, without control characters</source>
@@ -946,7 +946,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>GO!</source>
         <extracomment>Button: starts the countdown.</extracomment>
-        <translation>GO !</translation>
+        <translation>GO&#xa0;!</translation>
     </message>
     <message>
         <source>PAUSE</source>
@@ -992,7 +992,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>{n} of {count}: {title}</source>
         <extracomment>The agenda&apos;s current segment: its number, how many there are, its title. Keep the names in braces.</extracomment>
-        <translation>{n} sur {count} : {title}</translation>
+        <translation>{n} sur {count}&#xa0;: {title}</translation>
     </message>
     <message>
         <source>over/under {time}</source>
@@ -1001,11 +1001,11 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>No live connection to the timer (too many viewers, or it stopped); trying again.</source>
-        <translation>Pas de connexion en direct au minuteur (trop de spectateurs, ou il s&apos;est arrêté) ; nouvel essai.</translation>
+        <translation>Pas de connexion en direct au minuteur (trop de spectateurs, ou il s&apos;est arrêté)&#xa0;; nouvel essai.</translation>
     </message>
     <message>
         <source>Connection to the timer lost; trying again.</source>
-        <translation>Connexion au minuteur perdue ; nouvel essai.</translation>
+        <translation>Connexion au minuteur perdue&#xa0;; nouvel essai.</translation>
     </message>
     <message>
         <source>The timer could not be reached.</source>
@@ -1013,11 +1013,11 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>The message token of this link is not this timer&apos;s, so this page only shows the time.</source>
-        <translation>Le jeton de messages de ce lien n&apos;est pas celui de ce minuteur : cette page affiche donc seulement le temps.</translation>
+        <translation>Le jeton de messages de ce lien n&apos;est pas celui de ce minuteur&#xa0;: cette page affiche donc seulement le temps.</translation>
     </message>
     <message>
         <source>The control token of this link is not this timer&apos;s, so this page only shows the time.</source>
-        <translation>Le jeton de commande de ce lien n&apos;est pas celui de ce minuteur : cette page affiche donc seulement le temps.</translation>
+        <translation>Le jeton de commande de ce lien n&apos;est pas celui de ce minuteur&#xa0;: cette page affiche donc seulement le temps.</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>Popup message at times-up:</source>
-        <translation>Message en fenêtre à zéro :</translation>
+        <translation>Message en fenêtre à zéro&#xa0;:</translation>
     </message>
     <message>
         <source>popup a message after time has elapsed</source>
@@ -1104,16 +1104,16 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>Pause message:</source>
-        <translation>Texte en pause :</translation>
+        <translation>Texte en pause&#xa0;:</translation>
     </message>
     <message>
         <source>Time&apos;s up message:</source>
-        <translation>Texte à l&apos;échéance :</translation>
+        <translation>Texte à l&apos;échéance&#xa0;:</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A time field&apos;s accessible name: %1 is its frame&apos;s caption, %2 the caption beside it.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1138,7 +1138,7 @@ Copyright (c) les développeurs de %2</translation>
     <name>Settings</name>
     <message>
         <source>TIME&apos;S UP!</source>
-        <translation>TERMINÉ !</translation>
+        <translation>TERMINÉ&#xa0;!</translation>
     </message>
     <message>
         <source>PAUSED</source>
@@ -1146,7 +1146,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>Your time has expired!</source>
-        <translation>Votre temps est écoulé !</translation>
+        <translation>Votre temps est écoulé&#xa0;!</translation>
     </message>
     <message>
         <source>Wrap up, please</source>
@@ -1173,11 +1173,11 @@ Copyright (c) les développeurs de %2</translation>
     <name>Web</name>
     <message>
         <source>too many connections; try again later</source>
-        <translation>trop de connexions ; réessayez plus tard</translation>
+        <translation>trop de connexions&#xa0;; réessayez plus tard</translation>
     </message>
     <message>
         <source>too many connections from one address; try again later</source>
-        <translation>trop de connexions depuis une même adresse ; réessayez plus tard</translation>
+        <translation>trop de connexions depuis une même adresse&#xa0;; réessayez plus tard</translation>
     </message>
     <message>
         <source>no such page</source>
@@ -1242,11 +1242,13 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>cannot serve the page: %1</source>
-        <translation>impossible de servir la page : %1</translation>
+        <extracomment>%1 why the program&apos;s web module cannot be opened.</extracomment>
+        <translation>impossible de servir la page&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; the timer runs without it</source>
-        <translation>%1 ; le minuteur fonctionne sans elle</translation>
+        <extracomment>After the program&apos;s name at start: %1 why the page cannot be served.</extracomment>
+        <translation>%1&#xa0;; le minuteur fonctionne sans elle</translation>
     </message>
     <message>
         <source>no agenda is loaded</source>
@@ -1254,19 +1256,22 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>every interface</source>
+        <extracomment>Where the page is served, in place of an address: on all of the machine&apos;s networks.</extracomment>
         <translation>toutes les interfaces</translation>
     </message>
     <message>
         <source>cannot serve the page on %1 port %2: %3</source>
-        <translation>impossible de servir la page sur %1, port %2 : %3</translation>
+        <extracomment>%1 the address or &quot;every interface&quot;, %2 the port, %3 the system&apos;s reason.</extracomment>
+        <translation>impossible de servir la page sur %1, port %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>; it is still served on %1 port %2</source>
-        <translation> ; elle reste servie sur %1, port %2</translation>
+        <extracomment>Follows the reason a port was not had: %1 the address or &quot;every interface&quot;, %2 the port.</extracomment>
+        <translation>&#xa0;; elle reste servie sur %1, port %2</translation>
     </message>
     <message>
         <source>too many messages at once on one connection; wait a moment</source>
-        <translation>trop de messages à la fois sur une connexion ; patientez un instant</translation>
+        <translation>trop de messages à la fois sur une connexion&#xa0;; patientez un instant</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1288,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation>Non enregistré : %1</translation>
+        <translation>Non enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>New agenda</source>
@@ -1295,7 +1300,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>A row for each segment, run one after another from the top.</source>
-        <translation>Une ligne par point ; les points se suivent à partir du haut.</translation>
+        <translation>Une ligne par point&#xa0;; les points se suivent à partir du haut.</translation>
     </message>
     <message>
         <source>Segments</source>
@@ -1404,7 +1409,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>No segments yet: Insert adds one.</source>
         <extracomment>Insert is the key</extracomment>
-        <translation>Aucun point pour l&apos;instant : Inser en ajoute un.</translation>
+        <translation>Aucun point pour l&apos;instant&#xa0;: Inser en ajoute un.</translation>
     </message>
 </context>
 <context>
@@ -1449,20 +1454,20 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>When the warning comes; empty: the settings&apos; time.</source>
-        <translation>Moment de l&apos;alerte ; vide : le temps des réglages.</translation>
+        <translation>Moment de l&apos;alerte&#xa0;; vide&#xa0;: le temps des réglages.</translation>
     </message>
     <message>
         <source>When the caution comes; empty: the settings&apos; time.</source>
-        <translation>Moment du préavis ; vide : le temps des réglages.</translation>
+        <translation>Moment du préavis&#xa0;; vide&#xa0;: le temps des réglages.</translation>
     </message>
     <message>
         <source>At zero: wait for GO, or go on to the next segment at once.</source>
         <extracomment>GO is the strip&apos;s button; the words the agenda file reads are wait and go</extracomment>
-        <translation>À zéro : wait pour attendre GO !, ou go pour passer aussitôt au point suivant.</translation>
+        <translation>À zéro&#xa0;: wait pour attendre GO&#xa0;!, ou go pour passer aussitôt au point suivant.</translation>
     </message>
     <message>
         <source>Shown to the speaker as the segment starts: one line, at most 120 characters.</source>
-        <translation>Affiché à l&apos;orateur au début du point : une ligne, 120 caractères au plus.</translation>
+        <translation>Affiché à l&apos;orateur au début du point&#xa0;: une ligne, 120 caractères au plus.</translation>
     </message>
     <message>
         <source>A note for the page&apos;s rundown.</source>
@@ -1476,12 +1481,12 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>row %1, %2: %3</source>
         <extracomment>the row&apos;s number, the column&apos;s name in lower case, then what is wrong with the cell</extracomment>
-        <translation>ligne %1, %2 : %3</translation>
+        <translation>ligne %1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a cell as a screen reader reads it: its column&apos;s name, then its text</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1502,7 +1507,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>The countdown starts at once and ends the next time the clock shows this time: today if it is still ahead, otherwise tomorrow.</source>
-        <translation>Le compte à rebours démarre aussitôt et se termine la prochaine fois que l&apos;horloge indique cette heure : aujourd&apos;hui si elle n&apos;est pas encore passée, sinon demain.</translation>
+        <translation>Le compte à rebours démarre aussitôt et se termine la prochaine fois que l&apos;horloge indique cette heure&#xa0;: aujourd&apos;hui si elle n&apos;est pas encore passée, sinon demain.</translation>
     </message>
     <message>
         <source>Time of day</source>
@@ -1514,7 +1519,7 @@ Copyright (c) les développeurs de %2</translation>
     </message>
     <message>
         <source>&amp;Time of day:</source>
-        <translation>&amp;Heure :</translation>
+        <translation>&amp;Heure&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1533,7 +1538,7 @@ Copyright (c) les développeurs de %2</translation>
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <extracomment>A link that cannot be opened: %1 is its address, %2 the reason, %3 the error&apos;s number.</extracomment>
-        <translation>Impossible de charger « %1 » : %2 (erreur %3)</translation>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2 (erreur %3)</translation>
     </message>
 </context>
 </TS>

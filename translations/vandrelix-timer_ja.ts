@@ -1273,10 +1273,12 @@ Copyright (c) %2 の開発者</translation>
     </message>
     <message>
         <source>cannot serve the page: %1</source>
+        <extracomment>%1 why the program&apos;s web module cannot be opened.</extracomment>
         <translation>ページを公開できません: %1</translation>
     </message>
     <message>
         <source>%1; the timer runs without it</source>
+        <extracomment>After the program&apos;s name at start: %1 why the page cannot be served.</extracomment>
         <translation>%1。タイマーはページなしで動作します</translation>
     </message>
     <message>
@@ -1285,14 +1287,17 @@ Copyright (c) %2 の開発者</translation>
     </message>
     <message>
         <source>every interface</source>
+        <extracomment>Where the page is served, in place of an address: on all of the machine&apos;s networks.</extracomment>
         <translation>すべてのインターフェイス</translation>
     </message>
     <message>
         <source>cannot serve the page on %1 port %2: %3</source>
+        <extracomment>%1 the address or &quot;every interface&quot;, %2 the port, %3 the system&apos;s reason.</extracomment>
         <translation>%1 のポート %2 でページを公開できません: %3</translation>
     </message>
     <message>
         <source>; it is still served on %1 port %2</source>
+        <extracomment>Follows the reason a port was not had: %1 the address or &quot;every interface&quot;, %2 the port.</extracomment>
         <translation>; %1 のポート %2 では引き続き公開されています</translation>
     </message>
     <message>
