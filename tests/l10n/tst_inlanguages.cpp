@@ -101,13 +101,6 @@ class TestInLanguages : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(console.get()));
     }
 
-    static void addLanguages() {
-        QTest::addColumn<QString>("code");
-        QTest::newRow("en") << "en";
-        for (const QString& code : l10n::shippedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
-
 private slots:
     void init() { fixture::removeProgramFiles(); }
     void cleanup() {
@@ -120,11 +113,7 @@ private slots:
         fixture::removeProgramFiles();
     }
 
-    void nothingTranslatedShowsInEnglish_data() {
-        QTest::addColumn<QString>("code");
-        for (const QString& code : l10n::shippedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void nothingTranslatedShowsInEnglish_data() { l10n::addLanguageRows(); }
     void nothingTranslatedShowsInEnglish() {
         QFETCH(QString, code);
         const auto translated = translationsOf(code);
@@ -167,7 +156,7 @@ private slots:
                  written.constData());
     }
 
-    void textsFitTheirFields_data() { addLanguages(); }
+    void textsFitTheirFields_data() { l10n::addLanguageRows(true); }
     void textsFitTheirFields() {
         QFETCH(QString, code);
         build(code);
@@ -227,7 +216,7 @@ private slots:
             QVERIFY(menu->sizeHint().width() <= form->screen()->availableGeometry().width() / 2);
     }
 
-    void acceleratorsStayApart_data() { addLanguages(); }
+    void acceleratorsStayApart_data() { l10n::addLanguageRows(true); }
     void acceleratorsStayApart() {
         QFETCH(QString, code);
         build(code);

@@ -10,11 +10,7 @@ class TestTsFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyEntryIsTranslatedFaithfully_data() {
-        QTest::addColumn<QString>("code");
-        for (const QString& code : l10n::shippedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void everyEntryIsTranslatedFaithfully_data() { l10n::addLanguageRows(); }
     void everyEntryIsTranslatedFaithfully() {
         QFETCH(QString, code);
         const TsFile ts = readTsFile(l10n::tsPath(code));
@@ -55,11 +51,7 @@ private slots:
         QCOMPARE(acceleratorsOf(text), accelerators);
     }
 
-    void launcherAndSoftwareCentreCarryEveryLanguage_data() {
-        QTest::addColumn<QString>("code");
-        for (const QString& code : l10n::shippedLanguages())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void launcherAndSoftwareCentreCarryEveryLanguage_data() { l10n::addLanguageRows(); }
     void launcherAndSoftwareCentreCarryEveryLanguage() {
         QFETCH(QString, code);
         QFile launcher(QStringLiteral(SOURCE_DIR "/resources/app/vandrelix-timer.desktop.in"));
