@@ -108,9 +108,11 @@ settings live in ~/.config/vandrelix-timer.]=])
 # Dependencies from the libraries the program links, read by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform, for a Wayland session whose Xwayland does not start; X11 stays the
-# usual way, so it is recommended rather than needed. Qt's own translations, for the standard
-# dialogs in the user's language; the program's own are built into it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# usual way, so it is recommended rather than needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own translations, so the standard dialogs and buttons speak the user's language too; the
+# program's own are built into it, and it runs the same without them.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

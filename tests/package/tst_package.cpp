@@ -255,6 +255,8 @@ private slots:
                                      << "^[^\\n]{10,80}\\n( \\S[^\\n]*\\n?)+$";
         QTest::newRow("wayland") << "Recommends"
                                  << "^qt6-wayland$";
+        QTest::newRow("Qt's translations") << "Suggests"
+                                           << "^qt6-translations-l10n$";
         // From the libraries the program links, as dpkg-shlibdeps reads them.
         for (const char* library :
              {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
