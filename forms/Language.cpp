@@ -46,11 +46,13 @@ QString pickLanguage(const QString& chosen, const QStringList& preferred,
 }
 
 QStringList shippedLanguages(const QString& folder, const QString& base) {
-    const QString prefix = base + u'_';
+    const QString prefix = base + u'_', suffix = QStringLiteral(".qm");
     QStringList codes;
-    for (const QString& file :
-         QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        codes << file.mid(prefix.size()).chopped(3);
+    // Matched by hand: a name filter is a regular expression, whose engine costs the start.
+    for (const QString& file : QDir(folder).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(suffix) &&
+            file.size() > prefix.size() + suffix.size())
+            codes << file.mid(prefix.size()).chopped(suffix.size());
     return codes;
 }
 
