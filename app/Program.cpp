@@ -36,25 +36,42 @@ QString chooseLanguage() {
                                forms::shippedLanguages(TranslationsFolder, TranslationsBase));
 }
 
+// The program's name, its language and its command line, under whichever application runs.
+QString prepare(remote::CommandLine& commandLine) {
+    QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
+    const QString language = chooseLanguage();
+    forms::installTranslations(TranslationsFolder, TranslationsBase, language);
+    commandLine = remote::parseCommandLine(QCoreApplication::arguments());
+    return language;
+}
+
+// Help, bad input and a hand-over to the timer already running here; a result ends the program.
+std::optional<int> beforeStartUp(remote::CommandLine& commandLine, remote::FolderLock& folderLock) {
+    const auto readAgenda = [](const QString& path, QStringList* faults) {
+        const auto segments = agenda::loadAgenda(path, faults);
+        return segments ? std::optional<int>(int(segments->size())) : std::nullopt;
+    };
+    return remote::beforeStartUp(commandLine, folderLock, readAgenda);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Help, bad input and a hand-over to the timer already running here need no display, so
-    // they run before the window system is reached.
     remote::CommandLine commandLine;
     remote::FolderLock folderLock;  // held until the program ends
     QString language;
+    // Help, bad input and a hand-over to the timer already running here need no display, so
+    // they run before the window system is reached. A start with no arguments and no timer in
+    // its folder instead takes the folder's lock meanwhile, as its file is synced to disk, and
+    // asks for it once the window system is reached.
+    bool lockMeanwhile = false;
     {
         QCoreApplication core(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
-        language = chooseLanguage();
-        forms::installTranslations(TranslationsFolder, TranslationsBase, language);
-        commandLine = remote::parseCommandLine(QCoreApplication::arguments());
-        const auto readAgenda = [](const QString& path, QStringList* faults) {
-            const auto segments = agenda::loadAgenda(path, faults);
-            return segments ? std::optional<int>(int(segments->size())) : std::nullopt;
-        };
-        if (const auto done = remote::beforeStartUp(commandLine, folderLock, readAgenda))
+        language = prepare(commandLine);
+        lockMeanwhile = argc == 1 && !folderLock.heldByAnother();
+        if (lockMeanwhile)
+            folderLock.takeMeanwhile();
+        else if (const auto done = beforeStartUp(commandLine, folderLock))
             return *done;
         // X11 where an X server answers, as the strip needs it; otherwise Wayland.
         if (QString why; !forms::chooseWindowSystem(&why)) {
@@ -68,6 +85,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
     forms::installTranslations(TranslationsFolder, TranslationsBase, language);
+    // Another start in the same moment may have taken the lock first.
+    if (lockMeanwhile) {
+        if (const auto done = beforeStartUp(commandLine, folderLock)) return *done;
+    }
     // A tool window does not count as the last window, so a closing message box could end
     // the program; only unloading Main does.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -15,9 +15,28 @@
 namespace remote {
 
 FolderLock::FolderLock() = default;
-FolderLock::~FolderLock() = default;
+
+FolderLock::~FolderLock() {
+    settle();
+}
+
+void FolderLock::takeMeanwhile() {
+    if (m_taking.valid() || m_file) return;
+    // Decided here, so the thread only reads it.
+    mGlobal::SettingsPath();
+    m_taking = std::async(std::launch::async, [this] { return takeNow(); });
+}
+
+void FolderLock::settle() const {
+    if (m_taking.valid()) m_taking.wait();
+}
 
 bool FolderLock::take() {
+    if (m_taking.valid()) return m_taking.get();
+    return takeNow();
+}
+
+bool FolderLock::takeNow() {
     if (m_file) return m_free;
     // A folder that is not the user's alone gets nothing from us, a lock neither.
     if (mGlobal::SettingsPath().isEmpty()) return true;
@@ -62,6 +81,7 @@ bool FolderLock::heldByAnother() const {
 }
 
 bool FolderLock::held() const {
+    settle();
     return m_file && m_file->isLocked();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 class QLockFile;
@@ -18,12 +19,21 @@ public:
     // holds it: a crashed timer's lock is taken over, and a folder where no lock can be made
     // (read-only) runs the timer as it always did, since no other timer could hold one there.
     bool take();
+    // Starts take() on a thread of its own, since the lock's file is synced to disk: a wait
+    // the window need not share. The next take(), held() or heldByAnother() waits for it. The
+    // thread touches no application object, so it may run on while one application ends and
+    // the next is made.
+    void takeMeanwhile();
     // Whether this invocation holds the lock: not where none could be made.
     bool held() const;
     // Whether a live process other than this one holds it, looked at without taking it.
     bool heldByAnother() const;
 
 private:
+    bool takeNow();
+    void settle() const;
+
+    mutable std::future<bool> m_taking;
     std::unique_ptr<QLockFile> m_file;
     bool m_free = false;  // what take() found
 };
