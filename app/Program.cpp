@@ -31,8 +31,11 @@ const QString TranslationsBase = QStringLiteral("vandrelix-timer");
 QString chooseLanguage() {
     clsINIFunctions ini;
     ini.setINIfile(mGlobal::SettingsPath());
-    return forms::pickLanguage(ini.GetKey(settings::keys::Language),
-                               QLocale::system().uiLanguages(),
+    const QString chosen = ini.GetKey(settings::keys::Language);
+    const QStringList preferred = QLocale::system().uiLanguages();
+    // Listing the translations costs the start something; English needs none.
+    if (forms::englishWhateverShipped(chosen, preferred)) return {};
+    return forms::pickLanguage(chosen, preferred,
                                forms::shippedLanguages(TranslationsFolder, TranslationsBase));
 }
 

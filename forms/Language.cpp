@@ -45,6 +45,13 @@ QString pickLanguage(const QString& chosen, const QStringList& preferred,
     return {};
 }
 
+bool englishWhateverShipped(const QString& chosen, const QStringList& preferred) {
+    if (const QString setting = normalised(chosen); !setting.isEmpty()) return isEnglish(setting);
+    for (const QString& wanted : preferred)
+        if (const QString code = normalised(wanted); !code.isEmpty()) return isEnglish(code);
+    return true;
+}
+
 QStringList shippedLanguages(const QString& folder, const QString& base) {
     const QString prefix = base + u'_', suffix = QStringLiteral(".qm");
     QStringList codes;

@@ -14,6 +14,10 @@ namespace forms {
 QString pickLanguage(const QString& chosen, const QStringList& preferred,
                      const QStringList& shipped);
 
+// Whether pickLanguage gives English whatever is shipped: the setting names English or nothing,
+// and so does the first of the user's languages. The translations need not be listed then.
+bool englishWhateverShipped(const QString& chosen, const QStringList& preferred);
+
 // The codes of the translations `folder` holds, named `<base>_<code>.qm`.
 QStringList shippedLanguages(const QString& folder, const QString& base);
 

@@ -40,6 +40,29 @@ private slots:
         QCOMPARE(forms::pickLanguage(chosen, preferred, shipped), picked);
     }
 
+    // English, decided without the list of translations, only where the list could not matter.
+    void englishWhateverShipped_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("nothing asked") << "" << QStringList() << true;
+        QTest::newRow("C locale") << "" << QStringList{"C"} << true;
+        QTest::newRow("English first") << "" << QStringList{"en-GB", "de"} << true;
+        QTest::newRow("setting English") << "en_US" << QStringList{"de"} << true;
+        QTest::newRow("German first") << "" << QStringList{"de-DE", "en"} << false;
+        QTest::newRow("empty entry, then German") << "" << QStringList{"", "de"} << false;
+        QTest::newRow("setting Swedish, maybe shipped") << "sv" << QStringList{"en"} << false;
+    }
+    void englishWhateverShipped() {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, preferred);
+        QFETCH(bool, english);
+        QCOMPARE(forms::englishWhateverShipped(chosen, preferred), english);
+        if (!english) return;
+        for (const QStringList& shipped : {QStringList(), QStringList{"de", "en_GB", "sv", "C"}})
+            QCOMPARE(forms::pickLanguage(chosen, preferred, shipped), QString());
+    }
+
     void findsTheShippedTranslations() {
         const QTemporaryDir folder;
         for (const char* name : {"prog_de.qm", "prog_pt_BR.qm", "prog_fr.ts", "other_it.qm"}) {
