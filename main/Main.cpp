@@ -107,6 +107,7 @@ Main::Main(const WallClock& clock)
 void Main::Form_Load() {
     using namespace settings;
     SettingsFile.setINIfile(mGlobal::SettingsPath());
+    const clsINIFunctions::Hold reading(SettingsFile);
 
     ReadSetting(State.SetTime, keys::SetTime, parseTime);
     ReadSetting(State.IsOnTop, keys::IsOnTop, parseTruth);

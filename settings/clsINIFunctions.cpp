@@ -66,8 +66,21 @@ bool clsINIFunctions::filePresent() const {
 
 QString clsINIFunctions::GetKey(const QString& Section, const QString& Key,
                                 const QString& Default) {
-    std::string value = profile::getString(m_INIfile, Section.toStdString(), Key.toStdString(),
-                                           Default.toStdString());
+    std::string value;
+    if (m_holding) {
+        if (!m_held) {
+            QByteArray bytes;
+            // Missing or unreadable reads as empty, as getString takes it.
+            m_held = profile::readFile(m_INIfile, bytes) == profile::ReadResult::Read
+                         ? bytes
+                         : QByteArray();
+        }
+        value = profile::lookup(view(*m_held), Section.toStdString(), Key.toStdString(),
+                                Default.toStdString());
+    } else {
+        value = profile::getString(m_INIfile, Section.toStdString(), Key.toStdString(),
+                                   Default.toStdString());
+    }
     if (value.empty()) return Default;  // an empty value reads as the default too
     value.resize(std::min(value.size(), value.find('\0')));
     return QString::fromStdString(value);
@@ -75,6 +88,7 @@ QString clsINIFunctions::GetKey(const QString& Section, const QString& Key,
 
 short clsINIFunctions::SaveKey(const QString& Section, const QString& Key,
                                const QString& KeyValue) {
+    m_held.reset();
     // A write that fails leaves the file as it was; the result says so, though no caller reads it.
     return profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(),
                                 KeyValue.toStdString())
@@ -186,12 +200,14 @@ int clsINIFunctions::GetTotalSections() {
 }
 
 short clsINIFunctions::DeleteSection(const QString& Section) {
+    m_held.reset();
     if (!filePresent() || !ExistSection(Section).value_or(false)) return 0;
     return profile::writeString(m_INIfile, Section.toStdString(), std::nullopt, std::nullopt) ? 1
                                                                                               : 0;
 }
 
 short clsINIFunctions::DeleteKey(const QString& Section, const QString& Key) {
+    m_held.reset();
     if (!filePresent() || !ExistSection(Section).value_or(false) || !ExistKey(Section, Key))
         return 0;
     return profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(), std::nullopt)
@@ -200,6 +216,7 @@ short clsINIFunctions::DeleteKey(const QString& Section, const QString& Key) {
 }
 
 short clsINIFunctions::DeleteKeyValue(const QString& Section, const QString& Key) {
+    m_held.reset();
     if (!filePresent() || !ExistSection(Section).value_or(false) || !ExistKey(Section, Key))
         return 0;
     return profile::writeString(m_INIfile, Section.toStdString(), Key.toStdString(), "") ? 1 : 0;
@@ -218,6 +235,7 @@ short clsINIFunctions::RenameKey(const QString& Section, const QString& OldKeyNa
 }
 
 short clsINIFunctions::RenameSection(const QString& OldSectionName, const QString& NewSectionName) {
+    m_held.reset();
     if (!filePresent() || !ExistSection(OldSectionName).value_or(false)) return 0;
     if (ExistSection(NewSectionName).value_or(false)) return 0;
     QByteArray bytes;

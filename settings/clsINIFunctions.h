@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
 #include "settings/FormPlacement.h"
 #include "settings/SettingsKeys.h"
 
-// Access to one INI file. Nothing is cached: every call reads the file afresh, and every
-// write replaces it atomically.
+// Access to one INI file. Nothing is cached but inside a Hold: every call reads the file afresh,
+// and every write replaces it atomically.
 //
 // GetKey, SaveKey and the deletions use the profile reader and writer (case-insensitive
 // names, values trimmed, a value quoted whole read without its quotes). The line tests,
@@ -17,7 +18,26 @@
 class clsINIFunctions {
 public:
     QString INIfile() const { return m_INIfile; }
-    void setINIfile(const QString& path) { m_INIfile = path; }
+    void setINIfile(const QString& path) {
+        m_INIfile = path;
+        m_held.reset();
+    }
+
+    // While it lives, GetKey reads the file once and answers from that reading, for the burst
+    // of reads a window makes as it loads; a write through the same object reads it anew.
+    class Hold {
+    public:
+        explicit Hold(clsINIFunctions& file) : m_file(file) { m_file.m_holding = true; }
+        ~Hold() {
+            m_file.m_holding = false;
+            m_file.m_held.reset();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        clsINIFunctions& m_file;
+    };
 
     short DeleteKey(const QString& Section, const QString& Key);
     short DeleteKeyValue(const QString& Section, const QString& Key);
@@ -47,4 +67,6 @@ private:
     bool filePresent() const;
 
     QString m_INIfile;
+    bool m_holding = false;
+    std::optional<QByteArray> m_held;  // the Hold's reading, once made
 };

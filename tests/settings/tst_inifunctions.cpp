@@ -346,6 +346,23 @@ private slots:
         QCOMPARE((QList<double>{form.l, form.t, form.w, form.h}), placement);
     }
 
+    // Inside a Hold the file is read once, yet the object's own writes show at once, and after
+    // the hold every read is fresh again.
+    void aHoldReadsOnceAndSeesItsOwnWrites() {
+        {
+            const clsINIFunctions::Hold hold(ini);
+            QCOMPARE(ini.GetKey("Settings", "SetTime", "none"), QString("none"));  // no file yet
+            fx->write("[Settings]\r\nSetTime=0:06:00\r\n");
+            QCOMPARE(ini.GetKey("Settings", "SetTime", "none"), QString("none"));
+            QCOMPARE(ini.SaveKey("Settings", "WarnTime", "0:01:00"), short(1));
+            QCOMPARE(ini.GetKey("Settings", "WarnTime", "none"), QString("0:01:00"));
+            QCOMPARE(ini.GetKey("Settings", "SetTime", "none"), QString("0:06:00"));
+            fx->write("[Settings]\r\nSetTime=0:07:00\r\n");
+        }
+        QCOMPARE(ini.GetKey("Settings", "SetTime", "none"), QString("0:07:00"));
+        QCOMPARE(ini.GetKey("Settings", "WarnTime", "none"), QString("none"));
+    }
+
     void saveFormProperties() {
         FakeForm form;
         form.l = 1500;
