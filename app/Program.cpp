@@ -62,21 +62,19 @@ std::optional<int> beforeStartUp(remote::CommandLine& commandLine, remote::Folde
 int main(int argc, char* argv[]) {
     remote::CommandLine commandLine;
     remote::FolderLock folderLock;  // held until the program ends
+    // A start with no arguments goes straight to its window when no timer holds its folder and
+    // a window system answers: an application for the command line alone would cost the first
+    // frame, and the folder's lock, synced to disk, is taken while the window is made. Anything
+    // else runs first, before the window system is reached, as help, bad input and a hand-over
+    // need no display. X11 where an X server answers, as the strip needs it; otherwise Wayland.
+    const QString folder = argc == 1 ? mGlobal::SettingsFolderBeforeStart() : QString();
+    const bool plainStart = !folder.isEmpty() && !remote::FolderLock::heldByAnotherIn(folder) &&
+                            forms::chooseWindowSystem(nullptr);
     QString language;
-    // Help, bad input and a hand-over to the timer already running here need no display, so
-    // they run before the window system is reached. A start with no arguments and no timer in
-    // its folder instead takes the folder's lock meanwhile, as its file is synced to disk, and
-    // asks for it once the window system is reached.
-    bool lockMeanwhile = false;
-    {
+    if (!plainStart) {
         QCoreApplication core(argc, argv);
         language = prepare(commandLine);
-        lockMeanwhile = argc == 1 && !folderLock.heldByAnother();
-        if (lockMeanwhile)
-            folderLock.takeMeanwhile();
-        else if (const auto done = beforeStartUp(commandLine, folderLock))
-            return *done;
-        // X11 where an X server answers, as the strip needs it; otherwise Wayland.
+        if (const auto done = beforeStartUp(commandLine, folderLock)) return *done;
         if (QString why; !forms::chooseWindowSystem(&why)) {
             std::fprintf(stderr, "%s: %s\n",
                          qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
@@ -86,11 +84,12 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
-    forms::installTranslations(TranslationsFolder, TranslationsBase, language);
-    // Another start in the same moment may have taken the lock first.
-    if (lockMeanwhile) {
-        if (const auto done = beforeStartUp(commandLine, folderLock)) return *done;
+    if (plainStart) {
+        prepare(commandLine);
+        folderLock.takeMeanwhile();
+    } else {
+        QApplication::setApplicationName(QStringLiteral("Vandrelix Timer"));
+        forms::installTranslations(TranslationsFolder, TranslationsBase, language);
     }
     // A tool window does not count as the last window, so a closing message box could end
     // the program; only unloading Main does.
@@ -104,6 +103,10 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     Main form(clock);
     form.Form_Load();
+    // Another start in the same moment may have taken the lock first.
+    if (plainStart) {
+        if (const auto done = beforeStartUp(commandLine, folderLock)) return *done;
+    }
     agenda::Agenda agenda(form, clock);
     form.setRundown(agenda);
     agenda.loadStored();

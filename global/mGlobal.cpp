@@ -116,6 +116,15 @@ QString SettingsPath() {
     return Place().usable ? Place().folder + QStringLiteral("/Timer.ini") : QString();
 }
 
+QString SettingsFolderBeforeStart() {
+    // As QCoreApplication::applicationDirPath() finds it on Linux.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty()) return {};
+    const QString folder = QFileInfo(program).path();
+    const QString settings = settings::settingsFolder(folder);
+    return settings::mayUseFolder(settings, folder, nullptr) ? settings : QString();
+}
+
 QString CueFile(const QString& name) {
     return settings::cueFile(ProgramFolder(), Place().usable ? Place().folder : QString(), name);
 }

@@ -65,6 +65,10 @@ QString SettingsFolder();
 // Timer.ini in the settings folder; empty when the timer may not use that folder (another
 // user's, or one others may write), so it runs on its defaults and writes nothing there.
 QString SettingsPath();
+// SettingsFolder as it will be, worked out before any application exists from the program's
+// path as Linux gives it; empty where the timer may not use it. For a start that looks for
+// another timer in its folder before it makes an application.
+QString SettingsFolderBeforeStart();
 // The file a cue ("/start.wav") plays from.
 QString CueFile(const QString& name);
 

@@ -73,7 +73,11 @@ bool FolderLock::takeNow() {
 
 bool FolderLock::heldByAnother() const {
     if (held() || mGlobal::SettingsPath().isEmpty()) return false;
-    QLockFile file(mGlobal::SettingsFolder() + QStringLiteral("/Timer.lock"));
+    return heldByAnotherIn(mGlobal::SettingsFolder());
+}
+
+bool FolderLock::heldByAnotherIn(const QString& settingsFolder) {
+    QLockFile file(settingsFolder + QStringLiteral("/Timer.lock"));
     qint64 holder = 0;
     if (!file.getLockInfo(&holder, nullptr, nullptr) || holder <= 0) return false;
     return holder != QCoreApplication::applicationPid() &&

@@ -3,6 +3,8 @@
 #include <future>
 #include <memory>
 
+#include <QString>
+
 class QLockFile;
 
 namespace remote {
@@ -20,14 +22,14 @@ public:
     // (read-only) runs the timer as it always did, since no other timer could hold one there.
     bool take();
     // Starts take() on a thread of its own, since the lock's file is synced to disk: a wait
-    // the window need not share. The next take(), held() or heldByAnother() waits for it. The
-    // thread touches no application object, so it may run on while one application ends and
-    // the next is made.
+    // the window need not share. The next take(), held() or heldByAnother() waits for it.
     void takeMeanwhile();
     // Whether this invocation holds the lock: not where none could be made.
     bool held() const;
     // Whether a live process other than this one holds it, looked at without taking it.
     bool heldByAnother() const;
+    // The same for the lock in settingsFolder, asked before any application exists.
+    static bool heldByAnotherIn(const QString& settingsFolder);
 
 private:
     bool takeNow();
