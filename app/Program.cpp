@@ -3,6 +3,7 @@
 #include "forms/EndSignals.h"
 #include "forms/FirstFrame.h"
 #include "forms/FirstTouch.h"
+#include "forms/FontConfiguration.h"
 #include "forms/Language.h"
 #include "forms/WindowSystem.h"
 #include "global/mGlobal.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QSessionManager>
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -70,6 +72,9 @@ int main(int argc, char* argv[]) {
     const QString folder = argc == 1 ? mGlobal::SettingsFolderBeforeStart() : QString();
     const bool plainStart = !folder.isEmpty() && !remote::FolderLock::heldByAnotherIn(folder) &&
                             forms::chooseWindowSystem(nullptr);
+    // fontconfig loads while the window system is reached: the first text would wait for it.
+    std::future<void> fonts;
+    if (plainStart) fonts = std::async(std::launch::async, forms::loadFontConfiguration);
     QString language;
     if (!plainStart) {
         QCoreApplication core(argc, argv);

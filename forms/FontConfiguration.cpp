@@ -1,0 +1,11 @@
+#include "forms/FontConfiguration.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace forms {
+
+void loadFontConfiguration() {
+    FcInit();
+}
+
+}  // namespace forms
